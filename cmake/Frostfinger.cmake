@@ -1,0 +1,68 @@
+# Build helpers shared by every folder of the tree.
+
+set(FF_WARNINGS -Wall -Wextra -Wpedantic)
+if(FF_WERROR)
+  list(APPEND FF_WARNINGS -Werror)
+endif()
+
+function(ff_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# ff_library(NAME [DIRS dir...] [DEPS target...] [PRIVATE_DEPS target...])
+# One static library made of every .cpp in the folder of the calling CMakeLists (and DIRS).
+# Includes are rooted at the repository top: #include "engine/core/World.h".
+function(ff_library name)
+  cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(d IN LISTS A_DIRS)
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
+  endforeach()
+  set(sources "")
+  foreach(d IN LISTS dirs)
+    file(GLOB found CONFIGURE_DEPENDS ${d}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${FF_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+endfunction()
+
+# ff_test(NAME DEPS target... [SOURCES file...])
+# One GoogleTest executable of every .cpp in the calling folder (or SOURCES), discovered by CTest.
+function(ff_test name)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  if(A_SOURCES)
+    set(sources ${A_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${FF_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    FF_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FF_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# ff_bench(NAME DEPS target...): a Google Benchmark program of every .cpp in the calling folder.
+function(ff_bench name)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  if(A_SOURCES)
+    set(sources ${A_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${FF_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE FF_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+endfunction()

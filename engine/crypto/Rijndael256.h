@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/crypto/Bytes.h"
+
+namespace engine::crypto {
+
+// Rijndael with a 256-bit block and a 256-bit key (Nb = Nk = 8, 14 rounds). This is not AES,
+// whose block is fixed at 128 bits; stored files use the wide block, so no library covers it.
+class Rijndael256 {
+public:
+    static constexpr std::size_t kBlockSize = 32, kKeySize = 32;
+
+    explicit Rijndael256(std::span<const std::uint8_t, 32> key);
+
+    void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
+    void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
+
+    // CBC with PKCS#7 padding (always adds 1..32 bytes).
+    // Throws std::invalid_argument unless key and iv are 32 bytes each.
+    static Bytes CbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                            std::span<const std::uint8_t> plain);
+
+    // nullopt when the length is not a positive multiple of 32 or the padding is invalid.
+    // Throws std::invalid_argument unless key and iv are 32 bytes each.
+    static std::optional<Bytes> CbcDecrypt(std::span<const std::uint8_t> key,
+                                           std::span<const std::uint8_t> iv,
+                                           std::span<const std::uint8_t> cipher);
+
+    static constexpr int kRounds = 14;
+    static constexpr std::size_t kColumns = 8;
+
+private:
+    using RoundKeys = std::array<std::uint32_t, (kRounds + 1) * kColumns>;
+    RoundKeys encKeys_{};
+    RoundKeys decKeys_{};  // inverse-mixed, for the equivalent inverse cipher
+};
+
+}  // namespace engine::crypto

@@ -1,0 +1,25 @@
+#pragma once
+// The one log of the program. Lines go to the installed sink (stderr by default).
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+    static void Write(LogLevel level, std::string_view line);
+
+    // Replaces the sink and returns the previous one (tests capture lines this way).
+    static Sink SetSink(Sink sink);
+};
+
+}  // namespace engine
