@@ -1,0 +1,3 @@
+#pragma once
+
+enum class CharacterType { DefaultManCharacter = 0, DefaultWomanCharacter = 1 };

@@ -1,0 +1,89 @@
+#include "Scripts/Behaviours/GameArea.h"
+
+#include "Scripts/Behaviours/CharacterFactory.h"
+#include "Scripts/Behaviours/SurvivorGame.h"
+#include "core/GameManager.h"
+#include "core/LevelBehaviour.h"
+#include "engine/core/World.h"
+#include "engine/data/FieldCodecs.h"
+#include "engine/system/Log.h"
+#include "engine/data/Instantiate.h"
+#include "engine/system/Trace.h"
+
+void GameArea::Reflect(engine::TypeBuilder<GameArea>& type) {
+    type.Field("_survivorGamePrefab", &GameArea::_survivorGamePrefab);
+}
+
+SurvivorGame* GameArea::currentSurvivorGame() const { return _currentSurvivorGame.get(); }
+
+int GameArea::AreaIndex() const {
+    if (LevelBehaviour* level = _levelBehaviour.get()) {
+        const auto& areas = level->gameAreas();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (areas[i].get() == this) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return -1;
+}
+
+void GameArea::Unsubscribe() {
+    if (SurvivorGame* game = _currentSurvivorGame.get()) {
+        game->OnSurvivorGameEnded.Unsubscribe(this, &GameArea::SurvivorGameEnded);
+    }
+}
+
+void GameArea::InitializeArea(LevelBehaviour* levelBehaviour) {
+    _levelBehaviour = levelBehaviour;
+    if (SurvivorGame* old = _currentSurvivorGame.get()) {
+        Unsubscribe();
+        world().Destroy(&old->gameObject());
+    }
+    _currentSurvivorGame.reset();
+    if (!_survivorGamePrefab) {
+        engine::Log::Error("GameArea '" + name() + "' has no mini-game template");
+        return;
+    }
+    engine::GameObject& made = engine::Instantiate(*_survivorGamePrefab, &transform());
+    _currentSurvivorGame = made.GetComponent<SurvivorGame>();
+    if (SurvivorGame* game = _currentSurvivorGame.get()) {
+        game->OnSurvivorGameEnded.Subscribe(this, &GameArea::SurvivorGameEnded);
+    }
+    engine::Trace::Emit("AreaStarted", {{"area", AreaIndex()}, {"miniGame", made.name()}});
+    StartCoroutine(CameraDelayCo());
+}
+
+engine::Co GameArea::CameraDelayCo() {
+    co_await engine::WaitForSeconds{0.0f};
+    LevelBehaviour* level = _levelBehaviour.get();
+    SurvivorGame* game = _currentSurvivorGame.get();
+    if (!level || !game) {
+        co_return;
+    }
+    CharacterFactory* factory = level->GameManager()->CharacterFactory.get();
+    game->Initialize(factory ? factory->GetCharacter(CharacterType::DefaultWomanCharacter)
+                             : nullptr);
+}
+
+void GameArea::CleanCurrentSurvivorGame() {
+    if (SurvivorGame* game = _currentSurvivorGame.get()) {
+        Unsubscribe();
+        world().Destroy(&game->gameObject());
+        _currentSurvivorGame.reset();
+    }
+}
+
+void GameArea::SurvivorGameEnded(bool isSuccess) {
+    engine::Trace::Emit("SurvivorGameEnded", {{"success", isSuccess}});
+    Unsubscribe();
+    if (LevelBehaviour* level = _levelBehaviour.get()) {
+        if (isSuccess) {
+            level->LevelCompleted();
+        } else {
+            level->LevelFailed();
+        }
+    }
+}
+
+void GameArea::OnDestroy() { Unsubscribe(); }

@@ -1,0 +1,37 @@
+#pragma once
+// One playable spot of a level: instantiates its mini-game and passes the result to the level.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Template.h"
+
+class LevelBehaviour;
+class SurvivorGame;
+
+class GameArea : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<GameArea>& type);
+
+    void InitializeArea(LevelBehaviour* levelBehaviour);
+    void CleanCurrentSurvivorGame();
+    void SurvivorGameEnded(bool isSuccess);
+
+    SurvivorGame* currentSurvivorGame() const;
+    const std::shared_ptr<const engine::Template>& survivorGamePrefab() const {
+        return _survivorGamePrefab;
+    }
+
+    void OnDestroy() override;
+    int AreaIndex() const;  // in the level's list; -1 before the level started it
+
+private:
+    engine::Co CameraDelayCo();
+    void Unsubscribe();
+
+    std::shared_ptr<const engine::Template> _survivorGamePrefab;
+    engine::Ref<SurvivorGame> _currentSurvivorGame;
+    engine::Ref<LevelBehaviour> _levelBehaviour;
+};

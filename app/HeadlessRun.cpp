@@ -1,0 +1,184 @@
+#include "app/HeadlessRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/FramePresenter.h"
+#include "app/FrameStats.h"
+#include "app/GameScenes.h"
+#include "app/SceneClock.h"
+#include "app/TraceWriter.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/RecordingHaptics.h"
+#include "engine/system/Trace.h"
+
+namespace {
+
+// Installs a platform service for the length of a run and takes it down again, so that it
+// never outlives the object it points at.
+template <class Service>
+class Installed {
+public:
+    explicit Installed(Service* service) { Service::SetCurrent(service); }
+    ~Installed() { Service::SetCurrent(nullptr); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+};
+
+class DataFolderOverride {
+public:
+    explicit DataFolderOverride(const std::optional<std::filesystem::path>& folder)
+        : set_(folder.has_value()) {
+        if (set_) {
+            engine::DataFolder::Set(*folder);
+        }
+    }
+    ~DataFolderOverride() {
+        if (set_) {
+            engine::DataFolder::Set({});
+        }
+    }
+    DataFolderOverride(const DataFolderOverride&) = delete;
+    DataFolderOverride& operator=(const DataFolderOverride&) = delete;
+
+private:
+    bool set_;
+};
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+HeadlessRun::HeadlessRun(const RunOptions& options, std::ostream& out, std::ostream& err)
+    : options_(options), out_(out), err_(err) {}
+
+int HeadlessRun::Run() {
+    // Arguments that name files are checked before anything starts.
+    std::vector<engine::ScriptedAction> script;
+    if (options_.input) {
+        engine::ScriptParse parsed = engine::ScriptedInput::Load(*options_.input);
+        if (!parsed) {
+            err_ << "frostfinger: --input " << options_.input->string() << ": " << parsed.error
+                 << '\n';
+            return 2;
+        }
+        script = std::move(parsed.actions);
+    }
+    std::ofstream traceFile;
+    std::ostream* traceOut = nullptr;
+    if (options_.trace) {
+        if (*options_.trace == "-") {
+            traceOut = &out_;
+        } else {
+            traceFile.open(*options_.trace, std::ios::out | std::ios::trunc);
+            if (!traceFile) {
+                err_ << "frostfinger: --trace " << *options_.trace << ": cannot write the file\n";
+                return 2;
+            }
+            traceOut = &traceFile;
+        }
+    }
+    std::unique_ptr<FramePresenter> presenter = CreateHeadlessPresenter(options_);
+    if (options_.screenshot && !presenter) {
+        err_ << "frostfinger: --screenshot: this build has no renderer yet\n";
+        return 1;
+    }
+
+    engine::Random::InitState(options_.seed);
+    DataFolderOverride dataFolder(options_.dataDir);
+    engine::PreferenceStore store(engine::PreferenceStore::DefaultFile());
+    Installed<engine::PreferenceStore> installedStore(&store);
+    if (options_.level) {
+        store.SetInt("CurrentLevelId", *options_.level);
+    }
+    engine::RecordingHaptics haptics;
+    haptics.onPulse = [](engine::HapticStyle style) {
+        engine::Trace::Emit("HapticPulse", {{"style", engine::HapticStyleName(style)}});
+    };
+    Installed<engine::Haptics> installedHaptics(&haptics);
+
+    const float dt = static_cast<float>(options_.fixedDt);
+    int status = 0;
+    {
+        engine::World world;
+        world.time().maximumDeltaTime = std::max(world.time().maximumDeltaTime, dt);
+        const std::string firstScene = GameScenes::Install(world, GameScenes::AssetsFolder());
+
+        SceneClock& clock = world.AddSystem<SceneClock>(firstScene);
+        engine::Input& input = world.System<engine::Input>();
+        const glm::ivec2 screen = options_.window.value_or(glm::ivec2(1080, 1920));
+        input.SetScreenSize(screen);
+        if (options_.input) {
+            input.AddSource(std::make_unique<engine::ScriptedInput>(
+                std::move(script), [&clock] { return clock.seconds(); }));
+        }
+
+        // The trace subscribes last, so that it sees what the game did and changes nothing.
+        std::optional<TraceWriter> trace;
+        if (traceOut) {
+            trace.emplace(*traceOut, clock);
+        }
+        const engine::EventToken traceLoads =
+            world.sceneLoaded.Subscribe([](const std::string& name) {
+                engine::Trace::Emit("SceneLoaded", {{"name", name}});
+            });
+
+        if (!world.LoadSceneNow(firstScene)) {
+            err_ << "frostfinger: the scene " << firstScene << " did not load\n";
+            status = 1;
+        }
+
+        FrameStats stats;
+        bool shotTaken = false;
+        const long frames = options_.FrameCount();
+        for (long i = 0; i < frames && status == 0; ++i) {
+            const auto started = std::chrono::steady_clock::now();
+            world.Step(dt);
+            const auto stepped = std::chrono::steady_clock::now();
+            if (presenter) {
+                presenter->Present(world);
+            }
+            stats.Add(Seconds(stepped - started),
+                      Seconds(std::chrono::steady_clock::now() - stepped));
+
+            const bool shotDue = options_.screenshotAt ? clock.seconds().value_or(-1.0) + 1e-6 >=
+                                                             *options_.screenshotAt
+                                                       : i == frames - 1;
+            if (options_.screenshot && presenter && !shotTaken && shotDue) {
+                shotTaken = true;
+                std::string error;
+                if (!presenter->WriteScreenshot(*options_.screenshot, error)) {
+                    err_ << "frostfinger: --screenshot " << options_.screenshot->string() << ": "
+                         << error << '\n';
+                    status = 1;
+                }
+            }
+        }
+        if (options_.screenshot && !shotTaken && status == 0) {
+            err_ << "frostfinger: --screenshot: the run ended before --at\n";
+            status = 1;
+        }
+
+        world.NotifyApplicationQuit();
+        world.sceneLoaded.Unsubscribe(traceLoads);
+        if (options_.stats) {
+            // Beside a trace on standard output, the figures go to standard error.
+            stats.Report(traceOut == &out_ ? err_ : out_, presenter != nullptr);
+        }
+    }
+    if (traceFile.is_open() && !traceFile.flush()) {
+        err_ << "frostfinger: --trace " << *options_.trace << ": write failed\n";
+        status = 1;
+    }
+    return status;
+}

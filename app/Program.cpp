@@ -1,0 +1,27 @@
+#include "app/Program.h"
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/RunWindowed.h"
+
+int Program::Main(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    const CommandLine::Result command = CommandLine::Parse(args);
+    switch (command.action) {
+        case CommandLine::Action::Help:
+            out << CommandLine::Help();
+            return 0;
+        case CommandLine::Action::Version:
+            out << CommandLine::Version() << '\n';
+            return 0;
+        case CommandLine::Action::Error:
+            err << "frostfinger: " << command.error << '\n'
+                << CommandLine::Synopsis() << "Try 'frostfinger --help' for the flags.\n";
+            return 2;
+        case CommandLine::Action::Run:
+            break;
+    }
+    if (!command.options.headless) {
+        return RunWindowed(command.options, err);
+    }
+    return HeadlessRun(command.options, out, err).Run();
+}

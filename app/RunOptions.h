@@ -1,0 +1,31 @@
+#pragma once
+// What one run of frostfinger was asked to do (the command line, checked).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct RunOptions {
+    static constexpr double kDefaultSeconds = 10.0;
+
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    double fixedDt = 1.0 / 60.0;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<int> level;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::string> trace;  // a file, or "-" for standard output
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> screenshotAt;  // seconds; without it, the last frame
+    std::optional<glm::ivec2> window;    // the screen size, also headless
+    bool stats = false;
+
+    // Frames of a headless run: --frames, else --seconds (10 by default) at the fixed step.
+    long FrameCount() const;
+    double Duration() const { return static_cast<double>(FrameCount()) * fixedDt; }
+};

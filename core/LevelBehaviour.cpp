@@ -1,0 +1,78 @@
+#include "core/LevelBehaviour.h"
+
+#include "Scripts/Behaviours/GameArea.h"
+#include "Scripts/Data/PlayerData.h"
+#include "Scripts/UI/InGamePanel.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/InputController.h"
+#include "core/UIManager.h"
+#include "engine/data/FieldCodecs.h"
+#include "engine/system/Log.h"
+#include "engine/input/Input.h"
+
+void LevelBehaviour::Reflect(engine::TypeBuilder<LevelBehaviour>& type) {
+    type.Field("_winPanelDelayTime", &LevelBehaviour::_winPanelDelayTime)
+        .Field("_losePanelDelayTime", &LevelBehaviour::_losePanelDelayTime)
+        .Field("_gameAreas", &LevelBehaviour::_gameAreas);
+}
+
+void LevelBehaviour::InitializeSurvivalGame(bool isRestart) {
+    if (UIManager* ui = _gameManager->UIManager.get()) {
+        if (InGamePanel* panel = ui->InGamePanel.get()) {
+            panel->DeactivateSurvivorGamePanels();
+        }
+    }
+    const int levelId = PlayerData::CurrentLevelId();
+    EventManager& events = *_gameManager->EventManager;
+    if (isRestart) {
+        events.RestartLevel();
+    } else {
+        events.StartLevel();
+    }
+    if (_gameAreas.empty()) {
+        engine::Log::Error("level '" + name() + "' has no game areas");
+        return;
+    }
+    // A stored number below 1 plays as level 1, so the index is never negative.
+    const int count = static_cast<int>(_gameAreas.size());
+    const int index = (std::max(levelId, 1) - 1) % count;
+    if (GameArea* current = _currentGameArea.get()) {
+        current->CleanCurrentSurvivorGame();
+    }
+    _currentGameArea = _gameAreas[static_cast<std::size_t>(index)];
+    if (GameArea* area = _currentGameArea.get()) {
+        area->InitializeArea(this);
+    }
+    InputController::IsInputDeactivated(false);
+    _isLevelEnded = false;
+}
+
+void LevelBehaviour::EndLevel(bool success) {
+    if (_isLevelEnded) {
+        return;
+    }
+    EventManager& events = *_gameManager->EventManager;
+    if (success) {
+        events.LevelCompleted();
+    } else {
+        events.LevelFailed();
+    }
+    InputController::IsInputDeactivated(true);
+    _isLevelEnded = true;
+}
+
+GameArea* LevelBehaviour::currentGameArea() const { return _currentGameArea.get(); }
+
+void LevelBehaviour::LevelCompleted() { EndLevel(true); }
+
+void LevelBehaviour::LevelFailed() { EndLevel(false); }
+
+void LevelBehaviour::Update() {
+    if (engine::Input::GetKeyDown("c")) {
+        LevelCompleted();
+    }
+    if (engine::Input::GetKeyDown("f")) {
+        LevelFailed();
+    }
+}

@@ -1,0 +1,89 @@
+#include "core/LevelManager.h"
+
+#include <string>
+
+#include "Scripts/Data/PlayerData.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/InputController.h"
+#include "core/LevelBehaviour.h"
+#include "engine/core/World.h"
+#include "engine/data/FieldCodecs.h"
+#include "engine/system/Log.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
+#include "engine/system/Trace.h"
+
+void LevelManager::Reflect(engine::TypeBuilder<LevelManager>& type) {
+    type.Field("_forcedPlayLevel", &LevelManager::_forcedPlayLevel)
+        .Method("ContinueToNextLevel", &LevelManager::ContinueToNextLevel)
+        .Method("RetryCurrentLevel", &LevelManager::RetryCurrentLevel);
+}
+
+void LevelManager::Initialize(::GameManager* gameManager) {
+    CustomBehaviour::Initialize(gameManager);
+    gameManager->EventManager->OnStartGame.Subscribe(this, &LevelManager::StartGame);
+}
+
+void LevelManager::OnDestroy() {
+    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
+        gm->EventManager->OnStartGame.Unsubscribe(this, &LevelManager::StartGame);
+    }
+    InputController::OnPressPerformed.Unsubscribe(this, &LevelManager::InitialStartGame);
+}
+
+void LevelManager::StartGame() {
+    ClearLevel();
+    engine::Resources::UnloadUnused();
+    int n = PlayerData::CurrentLevelId();
+    std::string path = "Levels/Level" + std::to_string(n);
+    if (!engine::Resources::Load<engine::Template>(path)) {
+        n = 1;
+        path = "Levels/Level1";
+    }
+    std::shared_ptr<const engine::Template> level =
+        _forcedPlayLevel ? _forcedPlayLevel : engine::Resources::Load<engine::Template>(path);
+    if (!level) {
+        engine::Log::Error("no level template at " + path);
+        return;
+    }
+    engine::Trace::Emit("LevelLoaded",
+                        {{"path", _forcedPlayLevel ? _forcedPlayLevel->label() : path},
+                         {"storedLevel", PlayerData::CurrentLevelId()}});
+    engine::GameObject& made = engine::Instantiate(*level, nullptr);
+    _currentLevel = made.GetComponent<LevelBehaviour>();
+    if (LevelBehaviour* current = _currentLevel.get()) {
+        current->Initialize(GameManager());
+    } else {
+        engine::Log::Error(level->label() + ": the level's root has no LevelBehaviour");
+    }
+    InputController::OnPressPerformed.Subscribe(this, &LevelManager::InitialStartGame);
+}
+
+LevelBehaviour* LevelManager::currentLevel() const { return _currentLevel.get(); }
+
+void LevelManager::ClearLevel() {
+    if (LevelBehaviour* current = _currentLevel.get()) {
+        world().Destroy(&current->gameObject());
+    }
+}
+
+void LevelManager::InitialStartGame() {
+    InputController::OnPressPerformed.Unsubscribe(this, &LevelManager::InitialStartGame);
+    if (LevelBehaviour* current = _currentLevel.get()) {
+        current->InitializeSurvivalGame(false);
+    }
+}
+
+void LevelManager::ContinueToNextLevel() {
+    PlayerData::CurrentLevelId(PlayerData::CurrentLevelId() + 1);
+    if (LevelBehaviour* current = _currentLevel.get()) {
+        current->InitializeSurvivalGame(false);
+    }
+}
+
+void LevelManager::RetryCurrentLevel() {
+    if (LevelBehaviour* current = _currentLevel.get()) {
+        current->InitializeSurvivalGame(true);
+    }
+}

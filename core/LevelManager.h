@@ -1,0 +1,30 @@
+#pragma once
+// Loads the level object for the stored level number when the game starts, starts it at the
+// first press, and moves on (Next) or repeats (Retry) its game areas.
+
+#include <memory>
+
+#include "core/CustomBehaviour.h"
+#include "engine/data/Template.h"
+
+class LevelBehaviour;
+
+class LevelManager : public CustomBehaviour {
+public:
+    static constexpr const char* kTypeName = "LevelManager";
+    static void Reflect(engine::TypeBuilder<LevelManager>& type);
+
+    void Initialize(::GameManager* gameManager) override;
+    void StartGame();
+    void ClearLevel();
+    void InitialStartGame();
+    void ContinueToNextLevel();
+    void RetryCurrentLevel();
+
+    LevelBehaviour* currentLevel() const;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<const engine::Template> _forcedPlayLevel;
+    engine::Ref<LevelBehaviour> _currentLevel;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// A lazily found-or-created singleton component. Instance() returns the registered instance,
+// searching the loaded scenes for an active T first and creating a persistent object named
+// after T only when none exists. Destroying any T clears the registration.
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+template <class T>
+class MonoSingleton : public engine::Component {
+public:
+    static bool IsCreated() { return isCreated_; }
+    static void IsCreated(bool value) { isCreated_ = value; }
+
+    static T* Instance() {
+        if (isCreated_) {
+            return s_Instance.get();
+        }
+        if (!s_Instance) {
+            engine::World& world = engine::World::Current();
+            s_Instance = world.FindObjectOfType<T>();
+            if (!s_Instance) {
+                engine::GameObject& made = world.CreateGameObject(T::kTypeName);
+                world.DontDestroyOnLoad(made);
+                s_Instance = made.AddComponent<T>();
+            }
+            isCreated_ = true;
+            ResetWithWorld();
+        }
+        return s_Instance.get();
+    }
+
+    void OnDestroy() override {
+        if (T* live = s_Instance.get(); live && live != this) {
+            world().Destroy(live);
+        }
+        s_Instance.reset();
+        isCreated_ = false;
+    }
+
+private:
+    // The registration is static; a torn-down world takes it along (tests start clean).
+    static void ResetWithWorld() {
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            engine::StaticEvents::Register([] {
+                s_Instance.reset();
+                isCreated_ = false;
+            });
+        }
+    }
+
+    static inline engine::Ref<T> s_Instance;
+    static inline bool isCreated_ = false;
+};

@@ -1,0 +1,135 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t SourceKey(const Object& o) {
+    return static_cast<std::uint64_t>(o.id().index) << 32 | o.id().generation;
+}
+
+}  // namespace
+
+void AudioSource::volume(float value) {
+    volume_ = std::clamp(value, 0.0f, 1.0f);
+    PushVolumes();
+}
+
+void AudioSource::mute(bool value) {
+    mute_ = value;
+    PushVolumes();
+}
+
+void AudioSource::PushVolumes() {
+    AudioBackend& backend = AudioBackend::Current();
+    Prune();
+    if (main_) {
+        backend.SetVolume(main_, Effective(1.0f));
+    }
+    for (const OneShot& s : oneShots_) {
+        backend.SetVolume(s.voice, Effective(s.scale));
+    }
+}
+
+void AudioSource::Prune() {
+    AudioBackend& backend = AudioBackend::Current();
+    if (main_ && !backend.IsPlaying(main_)) {
+        main_ = 0;
+    }
+    std::erase_if(oneShots_, [&](const OneShot& s) { return !backend.IsPlaying(s.voice); });
+}
+
+void AudioSource::Play() {
+    if (!isActiveAndEnabled()) {
+        return;  // a disabled source stays silent (its OnDisable would not stop the voice)
+    }
+    AudioBackend& backend = AudioBackend::Current();
+    if (main_) {
+        backend.Stop(main_);  // Play restarts from the beginning
+        main_ = 0;
+    }
+    if (clip) {
+        main_ = backend.Play(SourceKey(*this), *clip, loop, Effective(1.0f));
+    }
+}
+
+void AudioSource::Stop() {
+    AudioBackend& backend = AudioBackend::Current();
+    Prune();
+    if (main_) {
+        backend.Stop(main_);
+        main_ = 0;
+    }
+    for (const OneShot& s : oneShots_) {
+        backend.Stop(s.voice);
+    }
+    oneShots_.clear();
+}
+
+void AudioSource::Pause() {
+    AudioBackend& backend = AudioBackend::Current();
+    Prune();
+    if (main_) {
+        backend.Pause(main_);
+    }
+    for (const OneShot& s : oneShots_) {
+        backend.Pause(s.voice);
+    }
+}
+
+void AudioSource::UnPause() {
+    AudioBackend& backend = AudioBackend::Current();
+    Prune();
+    if (main_) {
+        backend.Resume(main_);
+    }
+    for (const OneShot& s : oneShots_) {
+        backend.Resume(s.voice);
+    }
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
+    if (!oneShot || !isActiveAndEnabled()) {
+        return;
+    }
+    Prune();
+    const float scale = std::max(0.0f, volumeScale);
+    const VoiceHandle voice =
+        AudioBackend::Current().Play(SourceKey(*this), *oneShot, false, Effective(scale));
+    if (voice) {
+        oneShots_.push_back({voice, scale});
+    }
+}
+
+bool AudioSource::isPlaying() const {
+    const AudioBackend& backend = AudioBackend::Current();
+    if (main_ && backend.IsPlaying(main_)) {
+        return true;
+    }
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& s) { return backend.IsPlaying(s.voice); });
+}
+
+void AudioSource::Awake() {
+    world().System<AudioSystem>();
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) {
+        Play();
+    }
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/data/JsonText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& problem) {
+    try {
+        out = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
+        return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        // what() is "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
+        std::string what = e.what();
+        const auto cut = what.find("] ");
+        problem = "malformed JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2));
+        return false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// One line of an input script:
+//   1.50 down 540 960     press at (540, 960)
+//   1.60 move 560 900     move the finger
+//   3.00 up [X Y]         release (where the finger is, or at X Y)
+//   4.00 key c            press and release a key
+//   5.00 tap ButtonNext   press and release at the centre of a UI object
+// Times are seconds from the first frame of the game scene, never decreasing; positions are
+// screen pixels with the origin at the bottom left. `#` starts a comment.
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+struct ScriptedAction {
+    double time = 0.0;
+    int line = 0;
+    InputEvent event;
+};
+
+// The actions of a whole script, or the first problem as "line N: ...".
+struct ScriptParse {
+    std::vector<ScriptedAction> actions;
+    std::string error;
+
+    bool ok() const { return error.empty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+}  // namespace engine

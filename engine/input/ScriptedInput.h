@@ -1,0 +1,36 @@
+#pragma once
+// An input source that plays a script (the --input file, tests) against a clock.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/ScriptedAction.h"
+
+namespace engine {
+
+class ScriptedInput : public InputSource {
+public:
+    // Seconds since the first frame of the game scene; nullopt while it has not begun.
+    using Clock = std::function<std::optional<double>()>;
+
+    ScriptedInput(std::vector<ScriptedAction> actions, Clock clock);
+
+    static ScriptParse Parse(std::string_view text);
+    // Parse of a file; an unreadable file is an error naming it.
+    static ScriptParse Load(const std::filesystem::path& file);
+
+    // Emits every action whose time has come; a key becomes its press and its release.
+    void Poll(std::vector<InputEvent>& events) override;
+    bool finished() const { return next_ >= actions_.size(); }
+
+private:
+    std::vector<ScriptedAction> actions_;
+    Clock clock_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/motion/Animation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/motion/AnimationEvents.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+
+bool Animation::Begin(std::shared_ptr<const AnimationClip> next) {
+    if (!next) {
+        return false;
+    }
+    pending_ = next;
+    current_ = std::move(next);
+    playing_ = true;
+    return true;
+}
+
+bool Animation::Play() {
+    if (clip) {
+        return Begin(clip);
+    }
+    if (!clips.empty()) {
+        return Begin(clips.front());
+    }
+    return false;
+}
+
+bool Animation::Play(std::string_view clipName) {
+    if (clip && clip->name == clipName) {
+        return Begin(clip);
+    }
+    for (const auto& c : clips) {
+        if (c && c->name == clipName) {
+            return Begin(c);
+        }
+    }
+    Log::Warning("Animation on '" + gameObject().name() + "': no clip '" + std::string(clipName) +
+                 "'");
+    return false;
+}
+
+void Animation::Stop() {
+    playing_ = false;
+    pending_.reset();
+    playback_.Seek(0.0);
+}
+
+bool Animation::IsPlaying(std::string_view clipName) const {
+    return playing_ && current_ && current_->name == clipName;
+}
+
+void Animation::Start() {
+    if (playAutomatically && !playing_) {
+        Play();
+    }
+}
+
+void Animation::AdvanceAnimation(float dt) {
+    if (!playing_) {
+        return;
+    }
+    if (pending_) {
+        playback_.Start(gameObject(), std::move(pending_), current_->loop);
+        pending_.reset();
+        playback_.Apply();
+        return;
+    }
+    playback_.Advance(dt, [this](const ClipEvent& e) {
+        SendAnimationEvent(gameObject(), e);
+        return StillPlaying();
+    });
+    if (playback_.atEnd() && !pending_) {
+        playing_ = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/motion/SplineFollower.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/motion/SplinePath.h"
+
+namespace engine {
+
+void SplineFollower::Place() {
+    const SplinePath* p = path.get();
+    if (!p) {
+        return;
+    }
+    distance = p->NormalizeDistance(distance);
+    transform().position(p->EvaluatePosition(distance));
+    if (orient) {
+        transform().rotation(p->EvaluateOrientation(distance));
+    }
+}
+
+bool SplineFollower::atEnd() const {
+    const SplinePath* p = path.get();
+    return p && !p->closed() && (speed >= 0.0f ? distance >= p->length() : distance <= 0.0f);
+}
+
+void SplineFollower::Update() {
+    if (path) {
+        distance += speed * Time::deltaTime();
+        Place();
+    }
+}
+
+}  // namespace engine

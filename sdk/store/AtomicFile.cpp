@@ -1,0 +1,134 @@
+#include "sdk/store/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <set>
+#include <system_error>
+
+namespace Orvanta {
+
+namespace {
+
+std::function<void()>& BeforeRenameHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& path, int error) {
+    throw std::system_error(error, std::generic_category(), path.string());
+}
+
+// Closes the descriptor, and removes the temporary file unless the rename happened.
+class TemporaryFile {
+public:
+    TemporaryFile(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (owned_ && !renamed_) {
+            ::unlink(path_.c_str());
+        }
+        ::close(fd_);
+    }
+
+    int fd() const { return fd_; }
+    void Own() { owned_ = true; }
+    void Renamed() { renamed_ = true; }
+
+private:
+    std::filesystem::path path_;
+    int fd_;
+    bool owned_ = false, renamed_ = false;
+};
+
+void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::filesystem::path& path) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            Fail(path, written < 0 ? errno : EIO);
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+}
+
+void SyncFolder(const std::filesystem::path& file) {
+    auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::set<std::filesystem::path>& Claims() {
+    static std::set<std::filesystem::path> claims;
+    return claims;
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& path) {
+    auto temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+void AtomicFile::SetBeforeRenameHook(std::function<void()> hook) {
+    BeforeRenameHook() = std::move(hook);
+}
+
+void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    auto temporaryPath = TemporaryPath(path);
+    int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Fail(temporaryPath, errno);
+    }
+    TemporaryFile temporary(temporaryPath, fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        Fail(path, errno == EWOULDBLOCK ? EBUSY : errno);
+    }
+    // Another writer may have renamed this file away between our open and our lock.
+    struct stat opened {
+    }, current{};
+    if (::fstat(fd, &opened) != 0 || ::stat(temporaryPath.c_str(), &current) != 0 ||
+        opened.st_ino != current.st_ino || opened.st_dev != current.st_dev) {
+        Fail(path, EBUSY);
+    }
+    temporary.Own();
+    if (::ftruncate(fd, 0) != 0) {
+        Fail(temporaryPath, errno);
+    }
+    WriteAll(fd, bytes, temporaryPath);
+    if (::fsync(fd) != 0) {
+        Fail(temporaryPath, errno);
+    }
+    if (BeforeRenameHook()) {
+        BeforeRenameHook()();
+    }
+    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+        Fail(path, errno);
+    }
+    temporary.Renamed();
+    SyncFolder(path);
+}
+
+bool FileClaims::TryClaim(const std::filesystem::path& path) {
+    return Claims().insert(path.lexically_normal()).second;
+}
+
+bool FileClaims::IsClaimed(const std::filesystem::path& path) {
+    return Claims().contains(path.lexically_normal());
+}
+
+void FileClaims::Release(const std::filesystem::path& path) {
+    Claims().erase(path.lexically_normal());
+}
+
+}  // namespace Orvanta

@@ -1,0 +1,66 @@
+#include "sdk/store/ByteInput.h"
+
+#include <bit>
+
+#include "sdk/store/NrbfError.h"
+
+namespace Orvanta {
+
+void ByteInput::Need(std::size_t count) const {
+    if (count > Remaining()) {
+        throw NrbfError("stream truncated");
+    }
+}
+
+std::uint8_t ByteInput::U8() {
+    Need(1);
+    return bytes_[pos_++];
+}
+
+std::uint64_t ByteInput::Raw(int count) {
+    Need(static_cast<std::size_t>(count));
+    std::uint64_t v = 0;
+    for (int i = 0; i < count; ++i) {
+        v |= std::uint64_t{bytes_[pos_++]} << (8 * i);
+    }
+    return v;
+}
+
+float ByteInput::F32() {
+    return std::bit_cast<float>(U32());
+}
+
+double ByteInput::F64() {
+    return std::bit_cast<double>(U64());
+}
+
+std::string ByteInput::String() {
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        std::uint8_t b = U8();
+        if (shift == 28 && b > 0x07) {
+            throw NrbfError("string length out of range");
+        }
+        length |= std::uint32_t{b & 0x7Fu} << shift;
+        if ((b & 0x80) == 0) {
+            break;
+        }
+    }
+    Need(length);
+    std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+    pos_ += length;
+    return text;
+}
+
+std::int32_t ByteInput::Count(std::size_t minBytesEach) {
+    std::int32_t count = I32();
+    if (count < 0) {
+        throw NrbfError("negative count");
+    }
+    if (static_cast<std::size_t>(count) * minBytesEach > Remaining()) {
+        throw NrbfError("count beyond the remaining bytes");
+    }
+    return count;
+}
+
+}  // namespace Orvanta

@@ -1,0 +1,50 @@
+#include "sdk/store/KeyPhrase.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "sdk/store/Encryptor.h"
+
+namespace Orvanta {
+
+namespace {
+
+std::optional<std::string>& Override() {
+    static std::optional<std::string> phrase;
+    return phrase;
+}
+
+std::filesystem::path AssetsFolder() {
+    const char* assets = std::getenv("FROSTFINGER_ASSETS");
+    return assets != nullptr && *assets != '\0' ? std::filesystem::path(assets)
+                                                : std::filesystem::path(FF_ASSETS_DIR);
+}
+
+}  // namespace
+
+std::filesystem::path KeyPhrase::ConfigFile() {
+    return AssetsFolder() / "config" / "keppa.json";
+}
+
+void KeyPhrase::SetOverride(std::optional<std::string> phrase) {
+    Override() = std::move(phrase);
+}
+
+std::string KeyPhrase::Get() {
+    if (Override()) {
+        return *Override();
+    }
+    if (const char* phrase = std::getenv(kEnvironmentVariable); phrase != nullptr && *phrase) {
+        return phrase;
+    }
+    std::ifstream file(ConfigFile());
+    auto config = nlohmann::json::parse(file, nullptr, false, true);
+    if (config.is_discarded() || !config.is_object() || !config.contains("keyPhrase") ||
+        !config["keyPhrase"].is_string() || config["keyPhrase"].get<std::string>().empty()) {
+        throw EncryptorError("no store key phrase in " + ConfigFile().string());
+    }
+    return config["keyPhrase"].get<std::string>();
+}
+
+}  // namespace Orvanta

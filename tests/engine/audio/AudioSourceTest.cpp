@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+using Op = SilentAudio::Op;
+
+std::shared_ptr<const AudioClip> Clip(const char* name, float length) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->length = length;
+    return clip;
+}
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    AudioSourceTest() { AudioBackend::SetCurrent(&audio); }
+    ~AudioSourceTest() override { AudioBackend::SetCurrent(nullptr); }
+
+    AudioSource& MakeSource(std::shared_ptr<const AudioClip> clip, bool playOnAwake) {
+        GameObject& go = world.CreateGameObject("Audio");
+        go.SetActive(false);
+        auto& source = go.AddComponent<AudioSource>();
+        source.clip = std::move(clip);
+        source.playOnAwake = playOnAwake;
+        go.SetActive(true);
+        return source;
+    }
+    void Run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) {
+            world.Step(1.0f / 60.0f);
+        }
+    }
+
+    SilentAudio audio;
+    World world;
+};
+
+TEST_F(AudioSourceTest, RecordsPlayOneShotAndStop) {
+    AudioSource& source = MakeSource(Clip("Music", 0), false);
+    source.loop = true;
+    source.volume(0.8f);
+    source.Play();
+    source.PlayOneShot(Clip("Hit", 0.5f), 0.5f);
+    source.Stop();
+    const auto& calls = audio.calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].op, Op::Play);
+    EXPECT_EQ(calls[0].clip, "Music");
+    EXPECT_TRUE(calls[0].loop);
+    EXPECT_FLOAT_EQ(calls[0].volume, 0.8f);
+    EXPECT_EQ(calls[1].op, Op::Play);
+    EXPECT_EQ(calls[1].clip, "Hit");
+    EXPECT_FALSE(calls[1].loop);
+    EXPECT_FLOAT_EQ(calls[1].volume, 0.4f);
+    EXPECT_EQ(calls[2].op, Op::Stop);
+    EXPECT_EQ(calls[3].op, Op::Stop);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(audio.voiceCount(), 0);
+}
+
+TEST_F(AudioSourceTest, MuteAndVolumeReachEveryVoice) {
+    AudioSource& source = MakeSource(Clip("Music", 0), true);
+    ASSERT_TRUE(source.isPlaying());  // play on awake
+    source.PlayOneShot(Clip("Hit", 5), 0.5f);
+    const VoiceHandle music = audio.calls()[0].voice;
+    const VoiceHandle hit = audio.calls()[1].voice;
+    source.mute(true);
+    EXPECT_EQ(audio.VolumeOf(music), 0.0f);
+    EXPECT_EQ(audio.VolumeOf(hit), 0.0f);
+    source.PlayOneShot(Clip("Hit", 5), 1.0f);
+    EXPECT_EQ(audio.calls().back().volume, 0.0f);  // muted from the start
+    source.mute(false);
+    source.volume(0.5f);
+    EXPECT_FLOAT_EQ(audio.VolumeOf(music), 0.5f);
+    EXPECT_FLOAT_EQ(audio.VolumeOf(hit), 0.25f);
+}
+
+TEST_F(AudioSourceTest, NonLoopingClipEndsAfterItsLength) {
+    AudioSource& source = MakeSource(Clip("Jingle", 1.0f), false);
+    source.Play();
+    Run(0.9f);
+    EXPECT_TRUE(source.isPlaying());
+    Run(0.2f);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.loop = true;
+    source.Play();
+    Run(3.0f);
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(AudioSourceTest, DeactivationStopsAndInactiveSourcesStaySilent) {
+    AudioSource& source = MakeSource(Clip("Music", 0), true);
+    source.gameObject().SetActive(false);
+    EXPECT_EQ(audio.calls().back().op, Op::Stop);
+    EXPECT_EQ(audio.voiceCount(), 0);
+    audio.ClearCalls();
+    source.Play();
+    source.PlayOneShot(Clip("Hit", 1));
+    EXPECT_TRUE(audio.calls().empty());
+    source.gameObject().SetActive(true);  // plays on awake again
+    EXPECT_TRUE(source.isPlaying());
+    world.Destroy(&source.gameObject());
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(audio.voiceCount(), 0);
+}
+
+TEST(WavLengthTest, ReadsTheDataChunkAgainstTheByteRate) {
+    // 44-byte header of 16-bit mono at 8000 Hz (16000 bytes/s) and 8000 bytes of data: 0.5 s.
+    std::string wav = "RIFF" + std::string(4, '\0') + "WAVEfmt ";
+    const unsigned char fmt[] = {16, 0, 0,    0,    1, 0, 1, 0, 0x40, 0x1f,
+                                 0,  0, 0x80, 0x3e, 0, 0, 2, 0, 16,   0};
+    wav.append(reinterpret_cast<const char*>(fmt), sizeof fmt);
+    const unsigned char data[] = {'d', 'a', 't', 'a', 0x40, 0x1f, 0, 0};
+    wav.append(reinterpret_cast<const char*>(data), sizeof data);
+    wav.append(8000, '\0');
+    EXPECT_FLOAT_EQ(WavLength(wav), 0.5f);
+    EXPECT_FLOAT_EQ(WavLength(wav.substr(0, wav.size() - 4000)), 0.25f);  // truncated
+    EXPECT_FLOAT_EQ(WavLength("OggS...."), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine
