@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include "core/GameTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/CoreTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
+#include "engine/motion/MotionTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/data/TypeRegistry.h"
@@ -20,8 +25,13 @@ std::filesystem::path GameScenes::AssetsFolder() {
 
 std::string GameScenes::Install(engine::World& world, const std::filesystem::path& assets) {
     engine::Resources::SetRoot(assets);
-    // Each library's types join here as the libraries arrive (physics, graphics, motion, ...).
-    engine::RegisterCoreTypes(engine::TypeRegistry::Instance());
+    engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+    engine::RegisterCoreTypes(registry);
+    engine::RegisterPhysicsTypes(registry);
+    engine::RegisterGraphicsTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    engine::RegisterMotionTypes(registry);
+    RegisterGameTypes(registry);
     engine::SceneFiles::Install(world);
     return std::filesystem::exists(assets / "Scenes" / "Game.json") ? "Game" : "Boot";
 }

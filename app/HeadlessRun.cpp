@@ -9,6 +9,7 @@
 #include "app/FramePresenter.h"
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
+#include "app/GameTrace.h"
 #include "app/SceneClock.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Random.h"
@@ -129,8 +130,9 @@ int HeadlessRun::Run() {
             trace.emplace(*traceOut, clock);
         }
         const engine::EventToken traceLoads =
-            world.sceneLoaded.Subscribe([](const std::string& name) {
+            world.sceneLoaded.Subscribe([&world](const std::string& name) {
                 engine::Trace::Emit("SceneLoaded", {{"name", name}});
+                GameTrace::AttachTo(world);
             });
 
         if (!world.LoadSceneNow(firstScene)) {

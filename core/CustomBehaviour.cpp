@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-void CustomBehaviour::Initialize(::GameManager* gameManager) { gameManager_ = gameManager; }
+void CustomBehaviour::Initialize(::GameManager* gameManager) {
+    gameManager_ = gameManager;
+}
 
 void CustomBehaviour::Initialize(::GameManager* gameManager, bool isActive) {
     Initialize(gameManager);

@@ -37,4 +37,6 @@ void GameManager::Awake() {
     Inputs->Initialize(this);
 }
 
-void GameManager::Start() { EventManager->StartGame(); }
+void GameManager::Start() {
+    EventManager->StartGame();
+}

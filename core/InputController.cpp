@@ -21,9 +21,13 @@ glm::vec2 PointerPosition() {
 
 }  // namespace
 
-bool InputController::IsInputDeactivated() { return deactivated(); }
+bool InputController::IsInputDeactivated() {
+    return deactivated();
+}
 
-void InputController::IsInputDeactivated(bool value) { deactivated() = value; }
+void InputController::IsInputDeactivated(bool value) {
+    deactivated() = value;
+}
 
 void InputController::Update() {
     if (IsInputDeactivated()) {

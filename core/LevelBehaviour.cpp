@@ -8,8 +8,8 @@
 #include "core/InputController.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
-#include "engine/system/Log.h"
 #include "engine/input/Input.h"
+#include "engine/system/Log.h"
 
 void LevelBehaviour::Reflect(engine::TypeBuilder<LevelBehaviour>& type) {
     type.Field("_winPanelDelayTime", &LevelBehaviour::_winPanelDelayTime)
@@ -62,11 +62,17 @@ void LevelBehaviour::EndLevel(bool success) {
     _isLevelEnded = true;
 }
 
-GameArea* LevelBehaviour::currentGameArea() const { return _currentGameArea.get(); }
+GameArea* LevelBehaviour::currentGameArea() const {
+    return _currentGameArea.get();
+}
 
-void LevelBehaviour::LevelCompleted() { EndLevel(true); }
+void LevelBehaviour::LevelCompleted() {
+    EndLevel(true);
+}
 
-void LevelBehaviour::LevelFailed() { EndLevel(false); }
+void LevelBehaviour::LevelFailed() {
+    EndLevel(false);
+}
 
 void LevelBehaviour::Update() {
     if (engine::Input::GetKeyDown("c")) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeBuilder.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilder.h"
 
 class GameArea;
 class GameManager;

@@ -9,9 +9,9 @@
 #include "core/LevelBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
-#include "engine/system/Log.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
+#include "engine/system/Log.h"
 #include "engine/system/Trace.h"
 
 void LevelManager::Reflect(engine::TypeBuilder<LevelManager>& type) {
@@ -60,7 +60,9 @@ void LevelManager::StartGame() {
     InputController::OnPressPerformed.Subscribe(this, &LevelManager::InitialStartGame);
 }
 
-LevelBehaviour* LevelManager::currentLevel() const { return _currentLevel.get(); }
+LevelBehaviour* LevelManager::currentLevel() const {
+    return _currentLevel.get();
+}
 
 void LevelManager::ClearLevel() {
     if (LevelBehaviour* current = _currentLevel.get()) {

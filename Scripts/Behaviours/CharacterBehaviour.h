@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeBuilder.h"
 #include "engine/data/Template.h"
+#include "engine/data/TypeBuilder.h"
 
 class CharacterBehaviour : public engine::Component {
 public:

@@ -2,8 +2,8 @@
 // Holds the scene's default character in the first pose of "Idle" once a mini-game asks for it.
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeBuilder.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/motion/Animator.h"
 
 class DefaultCharacterOnGameStart : public engine::Component {

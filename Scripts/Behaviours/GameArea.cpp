@@ -6,15 +6,17 @@
 #include "core/LevelBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
-#include "engine/system/Log.h"
 #include "engine/data/Instantiate.h"
+#include "engine/system/Log.h"
 #include "engine/system/Trace.h"
 
 void GameArea::Reflect(engine::TypeBuilder<GameArea>& type) {
     type.Field("_survivorGamePrefab", &GameArea::_survivorGamePrefab);
 }
 
-SurvivorGame* GameArea::currentSurvivorGame() const { return _currentSurvivorGame.get(); }
+SurvivorGame* GameArea::currentSurvivorGame() const {
+    return _currentSurvivorGame.get();
+}
 
 int GameArea::AreaIndex() const {
     if (LevelBehaviour* level = _levelBehaviour.get()) {
@@ -86,4 +88,6 @@ void GameArea::SurvivorGameEnded(bool isSuccess) {
     }
 }
 
-void GameArea::OnDestroy() { Unsubscribe(); }
+void GameArea::OnDestroy() {
+    Unsubscribe();
+}

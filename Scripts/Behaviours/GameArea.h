@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeBuilder.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Template.h"
+#include "engine/data/TypeBuilder.h"
 
 class LevelBehaviour;
 class SurvivorGame;

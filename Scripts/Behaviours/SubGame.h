@@ -2,9 +2,9 @@
 // Base of the stages of a multi-stage mini-game.
 
 #include "engine/core/Component.h"
-#include "engine/data/TypeBuilder.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/motion/VirtualCamera.h"
 
 class SubGame : public engine::Component {

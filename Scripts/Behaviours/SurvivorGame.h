@@ -4,9 +4,9 @@
 
 #include "Scripts/Behaviours/CharacterBehaviour.h"
 #include "engine/core/Component.h"
-#include "engine/data/TypeBuilder.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilder.h"
 #include "engine/motion/VirtualCamera.h"
 
 class SurvivorGame : public engine::Component {

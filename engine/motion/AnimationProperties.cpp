@@ -1,6 +1,8 @@
 #include "engine/motion/AnimationProperties.h"
 
 #include <charconv>
+#include <cmath>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -46,6 +48,41 @@ AnimatedProperty TransformVector(TransformGet get, TransformSet set) {
             [t, set](const glm::vec4& v) {
                 if (t) {
                     ((*t).*set)(glm::vec3(v));
+                }
+            }};
+    };
+    return p;
+}
+
+// Angles read back from a rotation are one of several equivalent triples (x = 100 comes back
+// as 80 with y and z at 180), so a curve on one axis would mix its angle with the others'
+// new representation. While the rotation is still the one last written, the angles written
+// are read back instead.
+AnimatedProperty EulerAngles() {
+    struct Written {
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 degrees{0.0f};
+        bool any = false;
+    };
+    AnimatedProperty p;
+    p.arity = 3;
+    p.bind = [](GameObject& go, int) -> std::optional<AnimatedAccess> {
+        Ref<Transform> t(go.transform());
+        auto written = std::make_shared<Written>();
+        return AnimatedAccess{
+            [t, written] {
+                if (!t) {
+                    return glm::vec4(0.0f);
+                }
+                const glm::quat now = t->localRotation();
+                const bool same =
+                    written->any && std::abs(glm::dot(now, written->rotation)) > 1.0f - 1e-6f;
+                return glm::vec4(same ? written->degrees : t->localEulerAngles(), 0.0f);
+            },
+            [t, written](const glm::vec4& v) {
+                if (t) {
+                    t->localEulerAngles(glm::vec3(v));
+                    *written = {t->localRotation(), glm::vec3(v), true};
                 }
             }};
     };
@@ -115,9 +152,7 @@ void RegisterTransformAnimationProperties(AnimationProperties& properties) {
     properties.Register("localPosition",
                         TransformVector(static_cast<TransformGet>(&Transform::localPosition),
                                         static_cast<TransformSet>(&Transform::localPosition)));
-    properties.Register("localEulerAngles",
-                        TransformVector(static_cast<TransformGet>(&Transform::localEulerAngles),
-                                        static_cast<TransformSet>(&Transform::localEulerAngles)));
+    properties.Register("localEulerAngles", EulerAngles());
     properties.Register("localScale",
                         TransformVector(static_cast<TransformGet>(&Transform::localScale),
                                         static_cast<TransformSet>(&Transform::localScale)));

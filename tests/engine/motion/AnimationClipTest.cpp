@@ -115,6 +115,20 @@ TEST_F(AnimationClipTest, CurvesDriveChildPathsAndLeaveOtherAxesAlone) {
     EXPECT_TRUE(cracks.activeSelf());
 }
 
+TEST_F(AnimationClipTest, OneEulerAxisTurnsPastNinetyDegrees) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1.0f;
+    EXPECT_TRUE(clip->AddCurve("", "localEulerAngles.x", ClipCurve::Scalar({{0, 0}, {1, 180}})));
+    go.AddComponent<Animation>().clip = clip;
+    for (int frame = 1; frame <= 60; ++frame) {
+        Frames(1);
+        const float angle = 180.0f * static_cast<float>(frame - 1) / 60.0f;
+        const glm::quat expected = Transform::FromEuler({angle, 0, 0});
+        ASSERT_GT(std::abs(glm::dot(go.transform().localRotation(), expected)), 0.9999f)
+            << "at " << angle << " degrees";
+    }
+}
+
 TEST_F(AnimationClipTest, BlendShapesAndMaterialColourOfThisRendererOnly) {
     GameObject& ring = world.CreateGameObject("Ring", &go.transform());
     auto& skin = ring.AddComponent<SkinnedMeshRenderer>();

@@ -208,6 +208,19 @@ TEST_F(AnimatorTest, ExitTimeTransitions) {
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("End"));
 }
 
+TEST_F(AnimatorTest, ZeroLengthClipFiresItsEventOnceAndEndsAtOnce) {
+    auto blink = std::make_shared<AnimationClip>();
+    blink->AddEvent({0.0f, "Hit", {}});
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Blink", blink);
+    c->AddState("Idle", Clip("Idle", 1.0f, true));
+    c->AddTransition("Blink", "Idle")->exitTime = 1.0f;
+    Animator& animator = Animate(c);
+    Frames(1);
+    EXPECT_EQ(recorder.names(), (Events{"Hit"}));
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Idle"));
+}
+
 TEST_F(AnimatorTest, AnEventThatDisablesTheAnimatorStopsThePlayheadAtIt) {
     auto clip = Clip("Ice", 1.0f, false, {{0.2f, "DisableAnimator", {}}, {0.3f, "Hit", {}}});
     Animator& animator = Animate(OneState(clip));
