@@ -4,6 +4,12 @@ set(FF_WARNINGS -Wall -Wextra -Wpedantic)
 if(FF_WERROR)
   list(APPEND FF_WARNINGS -Werror)
 endif()
+# GCC 12's flow warnings misfire on standard containers once the sanitizers instrument them
+# (variant storage "maybe uninitialized", fills "exceeding" object sizes); the sanitizers
+# themselves check those paths at run time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  list(APPEND FF_WARNINGS -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-restrict)
+endif()
 
 function(ff_add_subdirectories)
   foreach(dir IN LISTS ARGN)

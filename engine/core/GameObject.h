@@ -89,6 +89,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // true once placed in an active hierarchy
+    bool awakePending_ = false;       // listed for the end of the open build scope
     World* world_;
     Scene* scene_;
     GameObject* parent_ = nullptr;

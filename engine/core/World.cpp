@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
@@ -167,15 +168,18 @@ void World::AwakenComponent(Component& c) {
 }
 
 void World::AwakenPending() {
-    // In creation order, so a parent wakes before the children built after it.
-    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
-        if (auto* go = static_cast<GameObject*>(Object::Find(pendingAwake_[i]))) {
+    // In creation order, so a parent wakes before the children built after it. Objects made by
+    // an Awake wake when their own build scope closes, inside that Awake.
+    std::vector<ObjectId> pending;
+    pending.swap(pendingAwake_);
+    for (ObjectId id : pending) {
+        if (auto* go = static_cast<GameObject*>(Object::Find(id))) {
+            go->awakePending_ = false;
             if (go->activeInHierarchy()) {
                 go->Awaken();
             }
         }
     }
-    pendingAwake_.clear();
 }
 
 World::BuildScope::BuildScope(World& world) : world_(world) {

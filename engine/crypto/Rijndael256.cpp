@@ -253,7 +253,7 @@ std::optional<Bytes> Rijndael256::CbcDecrypt(std::span<const std::uint8_t> key,
     if (bad) {
         return std::nullopt;
     }
-    out.resize(out.size() - pad);
+    out.erase(out.end() - pad, out.end());
     return out;
 }
 

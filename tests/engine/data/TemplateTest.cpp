@@ -85,8 +85,9 @@ TEST_F(DataTest, APrefabFieldInstantiatedFromAwakeWakesBeforeAnyStart) {
     EXPECT_EQ(spawner->spawned->transform().parent(), &made.transform());
     EXPECT_EQ(ProbeOf(*spawner->spawned).hp, 5);
     world.Step(kDt);
+    // The egg wakes inside the spawner's Awake, when its own instantiation finishes.
     EXPECT_EQ(order,
-              (std::vector<std::string>{"Awake Twig", "Awake Egg", "Start Twig", "Start Egg"}));
+              (std::vector<std::string>{"Awake Egg", "Awake Twig", "Start Egg", "Start Twig"}));
     EXPECT_TRUE(log.errors.empty()) << log.All();
 }
 
