@@ -1,0 +1,156 @@
+// The level flow with the real game scene and Level1: the first press starts the level, the
+// stored level number picks the area, a result ends the level once, Next and Retry go on.
+
+#include <gtest/gtest.h>
+
+#include "Scripts/Behaviours/GameArea.h"
+#include "Scripts/Behaviours/SurvivorGame.h"
+#include "core/LevelBehaviour.h"
+#include "core/LevelManager.h"
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
+#include "engine/data/TypeRegistry.h"
+#include "tests/play/GameFixture.h"
+
+namespace {
+
+class LevelFlowTest : public GameFixture {
+protected:
+    LevelManager& levels() { return *world->FindObjectOfType<LevelManager>(); }
+    LevelBehaviour& level() { return *levels().currentLevel(); }
+    int AreaPlayed() const {
+        const auto areas = Events("AreaStarted");
+        if (areas.empty()) {
+            return -1;
+        }
+        const std::string& f = areas.back().fields;
+        return std::stoi(f.substr(f.find("\"area\":") + 7));
+    }
+};
+
+TEST_F(LevelFlowTest, FreshInstallPlaysTheFirstAreaOfLevel1AtTheFirstPress) {
+    StartGame();
+    Step();
+    ASSERT_NE(First("LevelLoaded"), nullptr);
+    EXPECT_NE(First("LevelLoaded")->fields.find("Levels/Level1"), std::string::npos);
+    EXPECT_EQ(Count("StartGame"), 1);
+    EXPECT_EQ(Count("LevelStarted"), 0);  // waiting for the first press
+
+    Press();
+    EXPECT_EQ(Count("LevelStarted"), 1);
+    EXPECT_EQ(AreaPlayed(), 0);
+    Release();
+    Step(3);
+    // The first press started the level and never reached the mini-game.
+    EXPECT_EQ(Count("GameFinalized"), 0);
+    ASSERT_NE(level().currentGameArea(), nullptr);
+    EXPECT_TRUE(level().currentGameArea()->currentSurvivorGame()->isInitialized());
+}
+
+TEST_F(LevelFlowTest, StoredLevelPicksTheAreaAndMissingLevelsFallBackToLevel1) {
+    // Level 7 has no file: Level1 plays, area (7 - 1) mod 5, and the stored number stays.
+    StartGame(7);
+    Step();
+    EXPECT_NE(First("LevelLoaded")->fields.find("Levels/Level1"), std::string::npos);
+    Press();
+    EXPECT_EQ(AreaPlayed(), 1);
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 7);
+}
+
+TEST_F(LevelFlowTest, StoredLevelBelowOnePlaysAsLevelOne) {
+    StartGame(-3);
+    Step();
+    Press();
+    EXPECT_EQ(AreaPlayed(), 0);
+}
+
+TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLevel) {
+    StartGame();
+    Step();
+    Press();
+    Release();
+    Step(2);
+    Press();  // the stand-in finalises now and wins half a second later
+    Release();
+    Run(0.6);
+    EXPECT_EQ(Count("GameFinalized"), 1);
+    ASSERT_EQ(Count("LevelFinished"), 1);
+    EXPECT_NE(First("LevelFinished")->fields.find("true"), std::string::npos);
+    Key("c");  // the level is over: neither key ends it again
+    Key("f");
+    EXPECT_EQ(Count("LevelFinished"), 1);
+
+    LevelBehaviour* before = &level();
+    levels().ContinueToNextLevel();
+    Step();
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 2);
+    EXPECT_EQ(&level(), before);  // the same level object, its next area
+    EXPECT_EQ(AreaPlayed(), 1);
+    EXPECT_EQ(Count("LevelStarted"), 2);
+}
+
+TEST_F(LevelFlowTest, RetryRaisesRestartAndPlaysTheSameAreaWithAFreshInstance) {
+    StartGame(3);
+    Step();
+    Press();
+    Step(2);
+    engine::Ref<SurvivorGame> first = level().currentGameArea()->currentSurvivorGame();
+    Key("f");
+    EXPECT_NE(Events("LevelFinished").back().fields.find("false"), std::string::npos);
+    levels().RetryCurrentLevel();
+    Step(2);
+    EXPECT_EQ(Count("LevelRestarted"), 1);
+    EXPECT_EQ(Count("LevelStarted"), 1);
+    EXPECT_EQ(AreaPlayed(), 2);
+    EXPECT_FALSE(first);  // the old instance is gone
+    EXPECT_NE(level().currentGameArea()->currentSurvivorGame(), nullptr);
+}
+
+TEST_F(LevelFlowTest, DestroyingTheMiniGameDuringItsResultDelayNeverEndsTheLevel) {
+    StartGame();
+    Step();
+    Press();
+    Release();
+    Step(2);
+    Press();  // finalised; the result is half a second away
+    SurvivorGame* game = level().currentGameArea()->currentSurvivorGame();
+    world->Destroy(&game->gameObject());
+    Run(1.0);
+    EXPECT_EQ(Count("GameFinalized"), 1);
+    EXPECT_EQ(Count("LevelFinished"), 0);
+}
+
+TEST_F(LevelFlowTest, CompletedWithCThenNextStoresLevelTwo) {
+    StartGame();
+    Step();
+    Press();
+    Release();
+    Key("c");
+    Key("c");
+    EXPECT_EQ(Count("LevelFinished"), 1);
+    levels().ContinueToNextLevel();
+    Step();
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 2);
+}
+
+TEST_F(LevelFlowTest, AForcedLevelPlaysWhateverTheStoredNumberWhichStillPicksTheArea) {
+    auto forced = engine::Template::Parse(R"({"name": "Forced",
+        "components": [{"type": "LevelBehaviour", "_gameAreas": ["A", "B"]}],
+        "children": [
+          {"name": "A", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/StandInIglooSurvivorGame"}]},
+          {"name": "B", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/StandInBearSkinningSurvivorGame"}]}]})",
+                                          "Forced.json");
+    StartGame(4);
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("LevelManager");
+    ASSERT_TRUE(type->FindField("_forcedPlayLevel")
+                    ->Set(levels(), std::shared_ptr<const engine::Template>(forced)));
+    Step();
+    Press();
+    EXPECT_EQ(level().gameObject().name(), "Forced");
+    EXPECT_EQ(AreaPlayed(), 1);  // (4 - 1) mod 2
+    EXPECT_NE(Events("AreaStarted").back().fields.find("StandInBearSkinningSurvivorGame"),
+              std::string::npos);
+}
+
+}  // namespace
