@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/MainThreadPump.h"
+#include "engine/core/World.h"
 #include "core/GameTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/CoreTypes.h"
@@ -33,5 +35,6 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     engine::RegisterMotionTypes(registry);
     RegisterGameTypes(registry);
     engine::SceneFiles::Install(world);
+    world.System<MainThreadPump>();
     return std::filesystem::exists(assets / "Scenes" / "Game.json") ? "Game" : "Boot";
 }

@@ -1,0 +1,5 @@
+#include "app/MainThreadPump.h"
+
+#include "sdk/store/MainThreadQueue.h"
+
+void MainThreadPump::PollInput() { Orvanta::MainThreadQueue::Main().Pump(); }
