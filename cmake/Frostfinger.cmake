@@ -39,36 +39,30 @@ function(ff_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# ff_test(NAME DEPS target... [SOURCES file...])
-# One GoogleTest executable of every .cpp in the calling folder (or SOURCES), discovered by CTest.
-function(ff_test name)
-  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
-  if(A_SOURCES)
-    set(sources ${A_SOURCES})
-  else()
+# An executable of every .cpp in the calling folder (or SOURCES), with the tree's includes,
+# warnings and paths; the shared part of ff_test and ff_bench.
+function(ff_program name sources deps)
+  if(NOT sources)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${FF_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${deps})
   target_compile_definitions(${name} PRIVATE
     FF_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FF_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+endfunction()
+
+# ff_test(NAME DEPS target... [SOURCES file...]): a GoogleTest program discovered by CTest.
+function(ff_test name)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  ff_program(${name} "${A_SOURCES}" "${A_DEPS};GTest::gmock;GTest::gtest_main")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# ff_bench(NAME DEPS target...): a Google Benchmark program of every .cpp in the calling folder.
+# ff_bench(NAME DEPS target... [SOURCES file...]): a Google Benchmark program.
 function(ff_bench name)
   cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
-  if(A_SOURCES)
-    set(sources ${A_SOURCES})
-  else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  endif()
-  add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${FF_WARNINGS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
-  target_compile_definitions(${name} PRIVATE FF_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+  ff_program(${name} "${A_SOURCES}" "${A_DEPS};benchmark::benchmark;benchmark::benchmark_main")
 endfunction()

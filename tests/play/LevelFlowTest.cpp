@@ -135,18 +135,19 @@ TEST_F(LevelFlowTest, CompletedWithCThenNextStoresLevelTwo) {
 }
 
 TEST_F(LevelFlowTest, AForcedLevelPlaysWhateverTheStoredNumberWhichStillPicksTheArea) {
+    StartGame(4);  // registers the game's types before the file below is read
     auto forced = engine::Template::Parse(R"({"name": "Forced",
         "components": [{"type": "LevelBehaviour", "_gameAreas": ["A", "B"]}],
         "children": [
           {"name": "A", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/StandInIglooSurvivorGame"}]},
           {"name": "B", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/StandInBearSkinningSurvivorGame"}]}]})",
                                           "Forced.json");
-    StartGame(4);
     const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("LevelManager");
     ASSERT_TRUE(type->FindField("_forcedPlayLevel")
                     ->Set(levels(), std::shared_ptr<const engine::Template>(forced)));
     Step();
     Press();
+    ASSERT_NE(levels().currentLevel(), nullptr);
     EXPECT_EQ(level().gameObject().name(), "Forced");
     EXPECT_EQ(AreaPlayed(), 1);  // (4 - 1) mod 2
     EXPECT_NE(Events("AreaStarted").back().fields.find("StandInBearSkinningSurvivorGame"),
