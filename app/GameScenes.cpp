@@ -10,6 +10,7 @@
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/data/TypeRegistry.h"
@@ -33,6 +34,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     engine::RegisterGraphicsTypes(registry);
     engine::RegisterAudioTypes(registry);
     engine::RegisterMotionTypes(registry);
+    engine::RegisterUiTypes(registry);
     RegisterGameTypes(registry);
     engine::SceneFiles::Install(world);
     world.System<MainThreadPump>();

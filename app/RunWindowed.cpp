@@ -1,6 +1,181 @@
 #include "app/RunWindowed.h"
 
-int RunWindowed(const RunOptions& /*options*/, std::ostream& err) {
-    err << "frostfinger: windowed mode is not available in this build yet; use --headless\n";
-    return 2;
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/FrameStats.h"
+#include "app/GameScenes.h"
+#include "app/GlPresenter.h"
+#include "app/SceneClock.h"
+#include "app/WindowEvents.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/GlWindow.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/Log.h"
+#include "engine/system/PreferenceStore.h"
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The SDL_mixer back-end while the run lasts, when a sound device opens; else silence.
+class SoundDevice {
+public:
+    SoundDevice() {
+        std::string error;
+        mixer_ = engine::MixerAudio::Open(error);
+        if (mixer_) {
+            engine::AudioBackend::SetCurrent(mixer_.get());
+        } else {
+            engine::Log::Warning("no sound (" + error + "); playing silently");
+        }
+    }
+    ~SoundDevice() {
+        if (mixer_) {
+            engine::AudioBackend::SetCurrent(nullptr);
+        }
+    }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+private:
+    std::unique_ptr<engine::MixerAudio> mixer_;
+};
+
+class Installed {
+public:
+    explicit Installed(engine::PreferenceStore* store) {
+        engine::PreferenceStore::SetCurrent(store);
+    }
+    ~Installed() { engine::PreferenceStore::SetCurrent(nullptr); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+};
+
+}  // namespace
+
+int RunWindowed(const RunOptions& options, std::ostream& err) {
+    std::vector<engine::ScriptedAction> script;
+    if (options.input) {
+        engine::ScriptParse parsed = engine::ScriptedInput::Load(*options.input);
+        if (!parsed) {
+            err << "frostfinger: --input " << options.input->string() << ": " << parsed.error
+                << '\n';
+            return 2;
+        }
+        script = std::move(parsed.actions);
+    }
+    engine::GlWindowOptions windowOptions;
+    windowOptions.size = options.window.value_or(glm::ivec2(540, 960));
+    std::string error;
+    std::unique_ptr<engine::GlWindow> window = engine::GlWindow::Create(windowOptions, error);
+    if (!window) {
+        err << "frostfinger: cannot open the window: " << error << '\n';
+        return 1;
+    }
+    engine::Random::InitState(options.seed);
+    if (options.dataDir) {
+        engine::DataFolder::Set(*options.dataDir);
+    }
+    engine::PreferenceStore store(engine::PreferenceStore::DefaultFile());
+    Installed installedStore(&store);
+    if (options.level) {
+        store.SetInt("CurrentLevelId", *options.level);
+    }
+    SoundDevice sound;
+
+    int status = 0;
+    {
+        engine::World world;
+        const std::string firstScene = GameScenes::Install(world, GameScenes::AssetsFolder());
+        SceneClock& clock = world.AddSystem<SceneClock>(firstScene);
+        engine::Input& input = world.System<engine::Input>();
+        auto& sdl =
+            static_cast<engine::SdlInput&>(input.AddSource(std::make_unique<engine::SdlInput>()));
+        if (options.input) {
+            input.AddSource(std::make_unique<engine::ScriptedInput>(
+                std::move(script), [&clock] { return clock.seconds(); }));
+        }
+        const auto resize = [&] {
+            sdl.SetSurface(window->windowSize(), window->drawableSize());
+            input.SetScreenSize(window->drawableSize());
+        };
+        resize();
+        GlPresenter presenter(*window);
+        if (!world.LoadSceneNow(firstScene)) {
+            err << "frostfinger: the scene " << firstScene << " did not load\n";
+            status = 1;
+        }
+
+        // --seconds / --frames end a windowed run too (demos, checks under a virtual display).
+        const bool bounded = options.seconds || options.frames;
+        const long frameLimit = bounded ? options.FrameCount() : -1;
+        FrameStats stats;
+        PauseLatch pause;
+        bool quit = status != 0;
+        bool shotTaken = false;
+        auto last = std::chrono::steady_clock::now();
+        for (long frame = 0; !quit && (frameLimit < 0 || frame < frameLimit);) {
+            SDL_Event event;
+            // While paused the game does not step; wait for the events that bring it back.
+            const bool got = pause.paused() ? SDL_WaitEventTimeout(&event, 100) != 0
+                                            : SDL_PollEvent(&event) != 0;
+            if (got) {
+                const WindowSignal signal = ReadWindowEvent(event);
+                quit = quit || signal.quit;
+                if (signal.resized) {
+                    resize();
+                }
+                if (const auto changed = pause.Apply(signal.pause)) {
+                    world.NotifyApplicationPause(*changed);
+                }
+                sdl.Handle(event);
+                continue;  // drain the queue before the frame
+            }
+            if (pause.paused()) {
+                last = std::chrono::steady_clock::now();  // no jump in time after a pause
+                continue;
+            }
+            const auto started = std::chrono::steady_clock::now();
+            world.Step(static_cast<float>(Seconds(started - last)));
+            last = started;
+            const auto stepped = std::chrono::steady_clock::now();
+            presenter.Present(world);
+            stats.Add(Seconds(stepped - started),
+                      Seconds(std::chrono::steady_clock::now() - stepped));
+            ++frame;
+            const bool shotDue = options.screenshotAt ? clock.seconds().value_or(-1.0) + 1e-6 >=
+                                                            *options.screenshotAt
+                                                      : frame == frameLimit;
+            if (options.screenshot && !shotTaken && shotDue) {
+                shotTaken = true;
+                if (!presenter.WriteScreenshot(*options.screenshot, error)) {
+                    err << "frostfinger: --screenshot " << options.screenshot->string() << ": "
+                        << error << '\n';
+                    status = 1;
+                }
+            }
+            window->Swap();
+        }
+        world.NotifyApplicationQuit();
+        if (options.stats) {
+            stats.Report(err, true);
+        }
+    }
+    if (options.dataDir) {
+        engine::DataFolder::Set({});
+    }
+    return status;
 }

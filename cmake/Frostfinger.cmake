@@ -58,7 +58,9 @@ function(ff_test name)
   cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
   ff_program(${name} "${A_SOURCES}" "${A_DEPS};GTest::gmock;GTest::gtest_main")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    # One value per property: discovery splits a list value into separate arguments.
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # ff_bench(NAME DEPS target... [SOURCES file...]): a Google Benchmark program.

@@ -2,17 +2,29 @@
 
 #include "Scripts/Behaviours/CharacterFactory.h"
 #include "Scripts/Behaviours/DefaultCharacterOnGameStart.h"
+#include "Scripts/Behaviours/DrillSurvivor/DrillBehaviour.h"
+#include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGame.h"
+#include "Scripts/Behaviours/DrillSurvivor/HandBehaviour.h"
+#include "Scripts/Behaviours/DrillSurvivor/IcePlaneBehaviour.h"
 #include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Behaviours/StandInSurvivorGame.h"
 #include "Scripts/UI/InGamePanel.h"
+#include "core/AmountDisplay.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
+#include "core/CustomButton.h"
+#include "core/CustomToggle.h"
 #include "core/DiamondManager.h"
+#include "core/DiamondPanel.h"
 #include "core/EventManager.h"
+#include "core/FinishPanel.h"
 #include "core/GameManager.h"
+#include "core/HudPanel.h"
 #include "core/InputController.h"
 #include "core/LevelBehaviour.h"
 #include "core/LevelManager.h"
+#include "core/MainMenuPanel.h"
+#include "core/SettingsPanel.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
 #include "sdk/ads/AdvertisementManager.h"
@@ -30,10 +42,22 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<AdvertisementManager>("AdvertisementManager");
     registry.Register<InputController>("InputController");
     registry.Register<InGamePanel>("InGamePanel");
+    registry.Register<MainMenuPanel>("MainMenuPanel");
+    registry.Register<HudPanel>("HudPanel");
+    registry.Register<FinishPanel>("FinishPanel");
+    registry.Register<SettingsPanel>("SettingsPanel");
+    registry.Register<DiamondPanel>("DiamondPanel");
+    registry.Register<AmountDisplay>("AmountDisplay");
+    registry.Register<CustomButton>("CustomButton");
+    registry.Register<CustomToggle>("CustomToggle");
     registry.Register<CharacterFactory>("CharacterFactory");
     registry.Register<CharacterBehaviour>("CharacterBehaviour");
     registry.Register<DefaultCharacterOnGameStart>("DefaultCharacterOnGameStart");
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
     registry.Register<StandInSurvivorGame>("StandInSurvivorGame");
+    registry.Register<DrillSurvivorGame>("DrillSurvivorGame");
+    registry.Register<DrillBehaviour>("DrillBehaviour");
+    registry.Register<IcePlaneBehaviour>("IcePlaneBehaviour");
+    registry.Register<HandBehaviour>("HandBehaviour");
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The overlay of mini-game progress indicators.
 
-#include "core/CustomBehaviour.h"
+#include "core/UIPanel.h"
 
-class InGamePanel : public CustomBehaviour {
+class InGamePanel : public UIPanel {
 public:
     static constexpr const char* kTypeName = "InGamePanel";
     static void Reflect(engine::TypeBuilder<InGamePanel>&) {}
 
-    using CustomBehaviour::Initialize;
+    using UIPanel::Initialize;
     void DeactivateSurvivorGamePanels() {}
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,7 +37,10 @@ TEST_F(ProgramTest, HeadlessRunTracesTheSceneLoadAndStoresTheLevel) {
     const Outcome o = RunProgram(
         {"--headless", "--frames", "3", "--trace", "-", "--data-dir", dataDir, "--level", "4"});
     EXPECT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(o.out.rfind(R"({"t":0,"frame":0,"event":"SceneLoaded","name":")", 0), 0u) << o.out;
+    // Panels the scene shows while it loads may come first.
+    EXPECT_NE(o.out.find(R"({"t":0,"frame":0,"event":"SceneLoaded","name":"Game"})"),
+              std::string::npos)
+        << o.out;
 
     engine::PreferenceStore saved(data.path / "preferences.txt");
     EXPECT_EQ(saved.GetInt("CurrentLevelId"), 4);
@@ -69,17 +75,22 @@ TEST_F(ProgramTest, BadFilesAndFlagsExitWithTwo) {
     EXPECT_EQ(o.out, "");
 }
 
-TEST_F(ProgramTest, WindowedRunIsNotAvailableYet) {
-    const Outcome o = RunProgram({"--window", "540x960"});
-    EXPECT_EQ(o.code, 2);
-    EXPECT_NE(o.err.find("use --headless"), std::string::npos);
+TEST_F(ProgramTest, WindowedRunOpensAWindowPlaysAndQuits) {
+    // The offscreen video driver stands in for a display.
+    const Outcome o = RunProgram({"--window", "270x480", "--frames", "3", "--data-dir", dataDir});
+    EXPECT_EQ(o.code, 0) << o.err;
 }
 
-TEST_F(ProgramTest, ScreenshotWithoutARendererFails) {
-    const Outcome o = RunProgram({"--headless", "--frames", "2", "--screenshot",
-                                  (data.path / "s.png").string(), "--data-dir", dataDir});
-    EXPECT_EQ(o.code, 1);
-    EXPECT_NE(o.err.find("no renderer"), std::string::npos);
+TEST_F(ProgramTest, HeadlessScreenshotWritesAPng) {
+    const auto png = data.path / "s.png";
+    const Outcome o = RunProgram({"--headless", "--frames", "2", "--window", "108x192",
+                                  "--screenshot", png.string(), "--data-dir", dataDir});
+    EXPECT_EQ(o.code, 0) << o.err;
+    ASSERT_TRUE(std::filesystem::exists(png));
+    std::ifstream file(png, std::ios::binary);
+    char magic[4] = {};
+    file.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
 TEST_F(ProgramTest, StatsReportTheFrames) {

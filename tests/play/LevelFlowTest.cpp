@@ -66,7 +66,7 @@ TEST_F(LevelFlowTest, StoredLevelBelowOnePlaysAsLevelOne) {
 }
 
 TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLevel) {
-    StartGame();
+    StartGame(2);  // area 1 still plays the stand-in
     Step();
     Press();
     Release();
@@ -84,9 +84,9 @@ TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLev
     LevelBehaviour* before = &level();
     levels().ContinueToNextLevel();
     Step();
-    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 2);
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 3);
     EXPECT_EQ(&level(), before);  // the same level object, its next area
-    EXPECT_EQ(AreaPlayed(), 1);
+    EXPECT_EQ(AreaPlayed(), 2);
     EXPECT_EQ(Count("LevelStarted"), 2);
 }
 
@@ -108,7 +108,7 @@ TEST_F(LevelFlowTest, RetryRaisesRestartAndPlaysTheSameAreaWithAFreshInstance) {
 }
 
 TEST_F(LevelFlowTest, DestroyingTheMiniGameDuringItsResultDelayNeverEndsTheLevel) {
-    StartGame();
+    StartGame(2);  // area 1 still plays the stand-in
     Step();
     Press();
     Release();

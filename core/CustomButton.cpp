@@ -1,0 +1,89 @@
+#include "core/CustomButton.h"
+
+#include "core/TransformTools.h"
+#include "core/UIManager.h"
+#include "core/UiCache.h"
+#include "engine/core/Transform.h"
+
+::UIManager* CustomButton::UIManager() const {
+    return uiManager_.get();
+}
+
+void CustomButton::UIManager(::UIManager* value) {
+    uiManager_ = value;
+}
+
+engine::Text* CustomButton::Text() const {
+    return UiCache::Own(gameObject(), mText);
+}
+
+engine::Text* CustomButton::ChildText() const {
+    return UiCache::InChildren(gameObject(), mChildText);
+}
+
+engine::Image* CustomButton::Image() const {
+    return UiCache::Own(gameObject(), mImage);
+}
+
+engine::Image* CustomButton::ChildImage() const {
+    return UiCache::InChildren(gameObject(), mChildImage);
+}
+
+void CustomButton::Initialize(::UIManager* uiManager, std::function<void()> onClick, bool active) {
+    gameObject().SetActive(active);
+    UIManager(uiManager);
+    mOnClick.Clear();
+    if (onClick) {
+        mOnClick.Subscribe(std::move(onClick), this);
+    }
+    mStartScale = transform().localScale();
+    if (mStartScale.x < 0.1f) {  // a button that pops in later rests at full size
+        mStartScale = glm::vec3(1.0f);
+    }
+    SetEnabled(true);
+    initialScale = transform().localScale();
+    initialPos = transform().position();
+}
+
+void CustomButton::SetEnabled(bool _isEnabled) {
+    isEnabled = _isEnabled;
+}
+
+void CustomButton::OnPointerDown(const engine::PointerEventData* eventData) {
+    if (!isEnabled) {
+        return;
+    }
+    if (Animates()) {
+        transform().localScale(mStartScale - glm::vec3(0.1f));
+    }
+    engine::Button::OnPointerDown(eventData);
+    if (eventData) {
+        mOnPointerDown.Raise(*eventData);
+    }
+    TransformTools::Y(transform(), -10.0f);
+}
+
+void CustomButton::OnPointerUp(const engine::PointerEventData* eventData) {
+    if (!isEnabled) {
+        return;
+    }
+    engine::Button::OnPointerUp(eventData);
+    if (Animates()) {
+        transform().localScale(mStartScale);
+    }
+    if (eventData) {
+        mOnPointerUp.Raise(*eventData);
+    }
+    TransformTools::Y(transform(), 10.0f);
+}
+
+void CustomButton::OnPointerClick(const engine::PointerEventData* eventData) {
+    if (!isEnabled) {
+        return;
+    }
+    if (eventData) {
+        engine::Button::OnPointerClick(eventData);  // the scene-bound click list
+        mOnClickWithData.Raise(*eventData);
+    }
+    mOnClick.Raise();
+}

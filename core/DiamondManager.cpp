@@ -1,0 +1,64 @@
+#include "core/DiamondManager.h"
+
+#include "core/DiamondPanel.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "engine/system/PreferenceStore.h"
+
+namespace {
+constexpr const char* kKey = "DiamondAmount";
+}
+
+int DiamondManager::DiamondAmount() const {
+    return engine::PreferenceStore::Current().GetInt(kKey, 0);
+}
+
+void DiamondManager::DiamondAmount(int value) {
+    engine::PreferenceStore::Current().SetInt(kKey, value);
+}
+
+void DiamondManager::Initialize(::GameManager* gameManager) {
+    CustomBehaviour::Initialize(gameManager);
+    if (!gameManager) {
+        return;
+    }
+    if (gameManager->EventManager) {
+        gameManager->EventManager->OnAddDiamond.Subscribe(this, &DiamondManager::PlayAnimations);
+    }
+    if (gameManager->UIManager) {
+        diamondPanel = gameManager->UIManager->diamondPanel;
+    }
+}
+
+void DiamondManager::OnDestroy() {
+    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
+        gm->EventManager->OnAddDiamond.Unsubscribe(this, &DiamondManager::PlayAnimations);
+    }
+}
+
+void DiamondManager::PlayAnimations(int value, bool withTextAnim, bool withIconAnim) {
+    if (::DiamondPanel* panel = diamondPanel.get()) {
+        panel->PlayAnimation(value, withTextAnim, withIconAnim);
+    }
+}
+
+void DiamondManager::AddDiamond(int amount) {
+    DiamondAmount(DiamondAmount() + amount);
+    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
+        gm->EventManager->ChangeDiamondAmount(DiamondAmount());
+    }
+}
+
+void DiamondManager::SetTotalAmount(int amount) {
+    DiamondAmount(amount);
+    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
+        gm->EventManager->ChangeDiamondAmount(DiamondAmount());
+    }
+}
+
+void DiamondManager::ShowDiamondPanel() {
+    if (::DiamondPanel* panel = diamondPanel.get()) {
+        panel->ShowPanel();
+    }
+}

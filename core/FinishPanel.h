@@ -1,0 +1,36 @@
+#pragma once
+// The end of a level on screen: opens at once when the level finishes, shows the win or the
+// lose content after the level's delay, and hides both again when a level starts or restarts.
+// Next and Retry act through their buttons' scene click lists.
+
+#include "core/UIPanel.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+
+class CustomButton;
+
+class FinishPanel : public UIPanel {
+public:
+    static constexpr const char* kTypeName = "FinishPanel";
+    static void Reflect(engine::TypeBuilder<FinishPanel>& type);
+
+    engine::Ref<engine::GameObject> WinPanel;
+    engine::Ref<engine::GameObject> LosePanel;
+    engine::Ref<CustomButton> ButtonNext;
+    engine::Ref<CustomButton> ButtonRetry;
+
+    using UIPanel::Initialize;
+    void Initialize(::UIManager* uiManager) override;
+    void ShowPanel() override { UIPanel::ShowPanel(); }
+    void OnDestroy() override;
+
+    void RefreshPanels();
+    void SetWinLosePanel(bool isSuccess);
+    void ClickNext() {}
+    void ClickRetry() {}
+
+private:
+    engine::Co SetWinLosePanelCo(bool isSuccess);
+
+    engine::CoHandle _pendingContent;
+};

@@ -1,0 +1,30 @@
+#include "core/UIPanel.h"
+
+#include "core/UIManager.h"
+#include "core/Utilities.h"
+#include "engine/core/GameObject.h"
+#include "engine/system/Trace.h"
+
+::UIManager* UIPanel::UIManager() const {
+    return uiManager_.get();
+}
+
+void UIPanel::UIManager(::UIManager* value) {
+    uiManager_ = value;
+}
+
+void UIPanel::Initialize(::UIManager* uiManager) {
+    uiManager_ = uiManager;
+    CustomBehaviour::Initialize(uiManager ? uiManager->GameManager() : nullptr);
+}
+
+void UIPanel::ShowPanel() {
+    gameObject().SetActive(true);
+    Utilities::Open(CanvasGroup());
+    engine::Trace::Emit("PanelShown", {{"panel", name()}});
+}
+
+void UIPanel::HidePanel() {
+    Utilities::Close(CanvasGroup());
+    engine::Trace::Emit("PanelHidden", {{"panel", name()}});
+}

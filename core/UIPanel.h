@@ -1,0 +1,29 @@
+#pragma once
+// A panel of the game scene, owned by the UIManager. Shown and hidden through the canvas group
+// on its own object; hiding keeps the object active, so the panel keeps running.
+
+#include "core/CustomBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+
+class UIManager;
+
+class UIPanel : public CustomBehaviour {
+public:
+    static void Reflect(engine::TypeBuilder<UIPanel>&) {}
+
+    ::UIManager* UIManager() const;
+    void UIManager(::UIManager* value);
+
+    using CustomBehaviour::Initialize;
+    // Takes the UI manager's game manager as the panel's own.
+    virtual void Initialize(::UIManager* uiManager);
+    virtual void ShowPanel();
+    virtual void HidePanel();
+
+    engine::CanvasGroup* CanvasGroup() { return CachedOwn(mCanvasGroup); }
+
+private:
+    engine::Ref<::UIManager> uiManager_;
+    engine::Ref<engine::CanvasGroup> mCanvasGroup;
+};

@@ -1,0 +1,83 @@
+#include "engine/render/GpuMesh.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/render/VertexLayout.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<float> Interleave(const Mesh& mesh, const std::vector<glm::vec3>& positions,
+                              const std::vector<glm::vec3>& normals) {
+    const std::size_t n = positions.size();
+    std::vector<float> out;
+    out.reserve(n * GpuMesh::kFloatsPerVertex);
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec3 p = positions[i];
+        const glm::vec3 nrm = i < normals.size() ? normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < mesh.uvs().size() ? mesh.uvs()[i] : glm::vec2(0.0f);
+        const glm::vec4 c = i < mesh.colors().size() ? mesh.colors()[i] : glm::vec4(1.0f);
+        out.insert(out.end(), {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    return out;
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
+    const auto at = [](int floats) {
+        return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(floats * sizeof(float)));
+    };
+    glEnableVertexAttribArray(VertexLayout::kPosition);
+    glVertexAttribPointer(VertexLayout::kPosition, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+    glEnableVertexAttribArray(VertexLayout::kNormal);
+    glVertexAttribPointer(VertexLayout::kNormal, 3, GL_FLOAT, GL_FALSE, stride, at(3));
+    glEnableVertexAttribArray(VertexLayout::kUv);
+    glVertexAttribPointer(VertexLayout::kUv, 2, GL_FLOAT, GL_FALSE, stride, at(6));
+    glEnableVertexAttribArray(VertexLayout::kColor);
+    glVertexAttribPointer(VertexLayout::kColor, 4, GL_FLOAT, GL_FALSE, stride, at(8));
+    glBindVertexArray(0);
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteBuffers(1, &indices_);
+    glDeleteBuffers(1, &vertices_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void GpuMesh::Upload(const Mesh& mesh, const std::vector<glm::vec3>* positions,
+                     const std::vector<glm::vec3>* normals) {
+    const std::vector<float> data = Interleave(mesh, positions ? *positions : mesh.positions(),
+                                               normals ? *normals : mesh.normals());
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 positions ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    // Indices that point past the vertices are dropped rather than read out of bounds.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh.indices().size());
+    const auto count = static_cast<std::uint32_t>(data.size() / kFloatsPerVertex);
+    const auto& source = mesh.indices();
+    for (std::size_t t = 0; t + 2 < source.size(); t += 3) {
+        if (source[t] < count && source[t + 1] < count && source[t + 2] < count) {
+            indices.insert(indices.end(), {source[t], source[t + 1], source[t + 2]});
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    indexCount_ = static_cast<int>(indices.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// GpuMesh: one mesh's vertices (position, normal, uv, colour interleaved) and indices in GL
+// buffers, with a vertex array that the renderer completes with per-instance attributes.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class Mesh;
+
+class GpuMesh {
+public:
+    static constexpr int kFloatsPerVertex = 12;
+
+    GpuMesh();
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    // Uploads the mesh; positions and normals, when given, replace the mesh's own (blend
+    // shapes evaluated on the CPU).
+    void Upload(const Mesh& mesh, const std::vector<glm::vec3>* positions = nullptr,
+                const std::vector<glm::vec3>* normals = nullptr);
+
+    unsigned vertexArray() const { return vao_; }
+    int indexCount() const { return indexCount_; }
+
+private:
+    unsigned vao_ = 0;
+    unsigned vertices_ = 0;
+    unsigned indices_ = 0;
+    int indexCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/MeshCache.h"
+
+#include <vector>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+template <class Map>
+void Sweep(Map& map, long frame, long keep) {
+    for (auto it = map.begin(); it != map.end();) {
+        it = frame - it->second.lastUsed > keep ? map.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace
+
+const GpuMesh& MeshCache::Get(const Mesh& mesh) {
+    Shared& entry = shared_[&mesh];
+    entry.lastUsed = frame_;
+    if (!entry.gpu || entry.version != mesh.version()) {
+        if (!entry.gpu) {
+            entry.gpu = std::make_unique<GpuMesh>();
+        }
+        entry.gpu->Upload(mesh);
+        entry.version = mesh.version();
+        ++uploads_;
+    }
+    return *entry.gpu;
+}
+
+const GpuMesh& MeshCache::Get(const SkinnedMeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.sharedMesh();
+    if (mesh.blendShapeCount() == 0) {
+        return Get(mesh);
+    }
+    const ObjectId id = renderer.id();
+    Deformed& entry = deformed_[(std::uint64_t{id.generation} << 32) | id.index];
+    entry.lastUsed = frame_;
+    const bool stale = !entry.gpu || entry.mesh != &mesh ||
+                       entry.weightsVersion != renderer.weightsVersion() ||
+                       entry.meshVersion != mesh.version();
+    if (stale) {
+        if (!entry.gpu) {
+            entry.gpu = std::make_unique<GpuMesh>();
+        }
+        std::vector<glm::vec3> positions;
+        std::vector<glm::vec3> normals;
+        renderer.EvaluatePositions(positions, &normals);
+        entry.gpu->Upload(mesh, &positions, &normals);
+        entry.mesh = &mesh;
+        entry.weightsVersion = renderer.weightsVersion();
+        entry.meshVersion = mesh.version();
+        ++uploads_;
+    }
+    return *entry.gpu;
+}
+
+void MeshCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 == 0) {
+        Sweep(shared_, frame_, kKeepFrames);
+        Sweep(deformed_, frame_, kKeepFrames);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/MeshCache.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UiPass.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+
+SceneRenderer::SceneRenderer()
+    : meshes_(std::make_unique<MeshCache>()),
+      textures_(std::make_unique<TextureCache>()),
+      meshPass_(std::make_unique<MeshPass>(*meshes_, *textures_)),
+      particles_(std::make_unique<ParticlePass>()),
+      ui_(std::make_unique<UiPass>(*textures_)),
+      sky_(std::make_unique<GlProgram>(Shaders::kSkyVertex, Shaders::kSkyFragment)) {
+    RegisterBitmapLoader();
+    glGenVertexArrays(1, &skyVao_);
+    for (const GlProgram* program :
+         {&meshPass_->program(), static_cast<const GlProgram*>(sky_.get())}) {
+        if (!program->id()) {
+            Log::Error("renderer: " + program->error());
+        }
+    }
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteVertexArrays(1, &skyVao_);
+}
+
+bool SceneRenderer::BeginView(World& /*world*/, glm::ivec2 viewport, FrameView& view) {
+    view.viewport = viewport;
+    const Camera* camera = Camera::main();
+    if (!camera) {
+        return false;
+    }
+    const float aspect =
+        static_cast<float>(viewport.x) / static_cast<float>(std::max(1, viewport.y));
+    const Transform& eye = camera->transform();
+    view.view = camera->worldToCameraMatrix();
+    view.viewProjection = camera->projectionMatrix(aspect) * view.view;
+    view.cameraPosition = eye.position();
+    view.cameraForward = eye.forward();
+    view.cameraRight = eye.right();
+    view.cameraUp = eye.up();
+    view.fog = camera->fog;
+    view.fogColor = glm::vec3(camera->fogColor);
+    view.fogRange = {camera->fogStart, camera->fogEnd};
+    if (const Light* light = Light::main()) {
+        view.lightDirection = light->direction();
+        view.lightColor = glm::vec3(light->color) * light->intensity;
+        view.ambientSky = glm::vec3(light->ambientSky);
+        view.ambientGround = glm::vec3(light->ambientGround);
+    }
+    const bool gradient = camera->clearFlags == CameraClearFlags::SkyGradient;
+    skyBottom_ = gradient ? camera->skyBottomColor : camera->backgroundColor;
+    skyTop_ = gradient ? camera->skyTopColor : camera->backgroundColor;
+    return true;
+}
+
+void SceneRenderer::DrawSky(const FrameView& /*view*/) {
+    if (skyBottom_ == skyTop_ || !sky_->id()) {
+        return;  // the clear colour is the sky
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(sky_->id());
+    glUniform4fv(sky_->Uniform("uBottom"), 1, glm::value_ptr(skyBottom_));
+    glUniform4fv(sky_->Uniform("uTop"), 1, glm::value_ptr(skyTop_));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
+    stats_ = {};
+    glViewport(0, 0, viewport.x, viewport.y);
+    FrameView view;
+    const bool hasCamera = BeginView(world, viewport, view);
+    const glm::vec4 clear = hasCamera ? skyBottom_ : glm::vec4(0, 0, 0, 1);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (hasCamera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        meshPass_->Prepare(world, view);
+        meshPass_->DrawOpaque(view, stats_);
+        DrawSky(view);  // after the opaque queue: only where nothing covers it
+        meshPass_->DrawTransparent(view, stats_);
+        particles_->Draw(world, view, stats_);
+    }
+    glDisable(GL_DEPTH_TEST);
+    ui_->Draw(world, viewport, stats_);
+    meshes_->EndFrame();
+    stats_.meshUploads = meshes_->uploads();
+}
+
+void SceneRenderer::Finish() {
+    glFinish();
+}
+
+Bitmap SceneRenderer::ReadPixels(glm::ivec2 size) {
+    Bitmap image;
+    image.width = size.x;
+    image.height = size.y;
+    image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return image;
+}
+
+}  // namespace engine

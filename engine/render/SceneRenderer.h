@@ -1,0 +1,59 @@
+#pragma once
+// SceneRenderer: draws a world as it stands after its frame, into the current GL context's
+// framebuffer: the sky (solid colour or gradient), opaque meshes and sprites, transparent ones
+// back to front, particles, then the UI canvas on top. Reads the world and changes nothing.
+//
+//   engine::SceneRenderer renderer;              // with a GLES 3.0 context current
+//   renderer.Render(world, window.drawableSize());
+//   engine::Bitmap shot = engine::SceneRenderer::ReadPixels(window.drawableSize());
+//   renderer.stats().drawCalls;
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/FrameView.h"
+
+namespace engine {
+
+class World;
+class GlProgram;
+class MeshCache;
+class TextureCache;
+class MeshPass;
+class ParticlePass;
+class UiPass;
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Render(World& world, glm::ivec2 viewport);
+    const RenderStats& stats() const { return stats_; }
+
+    // Waits until the GPU has drawn everything (headless runs time whole frames with it).
+    static void Finish();
+    // The framebuffer's pixels (bottom row first).
+    static Bitmap ReadPixels(glm::ivec2 size);
+
+private:
+    bool BeginView(World& world, glm::ivec2 viewport, FrameView& view);
+    void DrawSky(const FrameView& view);
+
+    std::unique_ptr<MeshCache> meshes_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<MeshPass> meshPass_;
+    std::unique_ptr<ParticlePass> particles_;
+    std::unique_ptr<UiPass> ui_;
+    std::unique_ptr<GlProgram> sky_;
+    unsigned skyVao_ = 0;
+    glm::vec4 skyBottom_{0.0f};
+    glm::vec4 skyTop_{0.0f};
+    RenderStats stats_;
+};
+
+}  // namespace engine

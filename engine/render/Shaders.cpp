@@ -1,0 +1,150 @@
+#include "engine/render/Shaders.h"
+
+namespace engine::Shaders {
+
+// Lighting and fog per vertex: the game's meshes are low-poly and flat-coloured, and the
+// fragment stage is what a software rasteriser pays for.
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform bool uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform bool uFog;
+uniform vec2 uFogRange;
+out vec2 vUv;
+out vec4 vColor;      // base colour
+out vec3 vLight;      // front-face lighting
+out vec3 vBackLight;  // back-face lighting (two-sided materials)
+out vec3 vEmission;
+out float vFog;       // 1: no fog
+vec3 Shade(vec3 n) {
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
+}
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+    vLight = uLit ? Shade(n) : vec3(1.0);
+    vBackLight = uLit ? Shade(-n) : vec3(1.0);
+    vUv = aUv;
+    vColor = aColor * iColor;
+    vEmission = iEmission.rgb;
+    float d = distance(world.xyz, uCameraPosition);
+    vFog = uFog ? clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0) : 1.0;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in vec3 vBackLight;
+in vec3 vEmission;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * vColor;
+    vec3 color = base.rgb * (gl_FrontFacing ? vLight : vBackLight) + vEmission;
+    fragColor = vec4(mix(uFogColor, color, vFog), base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+out float vHeight;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vHeight = p.y * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+in float vHeight;
+uniform vec4 uBottom;
+uniform vec4 uTop;
+out vec4 fragColor;
+void main() { fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
+)";
+
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 4) in vec4 iPositionSize;
+layout(location = 8) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec3 world = iPositionSize.xyz + (aCorner.x * uRight + aCorner.y * uUp) * iPositionSize.w;
+    vCorner = aCorner * 2.0;
+    vColor = iColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float edge = 1.0 - smoothstep(0.6, 1.0, length(vCorner));
+    fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;  // 0 texture × colour, 1 coverage in red (glyphs), 2 grey scale
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uMode == 1) {
+        fragColor = vec4(vColor.rgb, vColor.a * t.r);
+    } else if (uMode == 2) {
+        vec4 c = t * vColor;
+        fragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);
+    } else {
+        fragColor = t * vColor;
+    }
+}
+)";
+
+}  // namespace engine::Shaders

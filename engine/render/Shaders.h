@@ -1,0 +1,21 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's programs.
+
+namespace engine::Shaders {
+
+// Meshes and sprites, instanced: per-instance model matrix, colour and emission; one
+// directional light with hemisphere ambient (or unlit), linear fog by distance.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// The sky gradient: a full-screen triangle on the far plane, drawn where nothing is nearer.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Particles: camera-facing instanced quads with a soft round edge.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// Screen-space triangles of the UI: pixel positions, uv, colour; textured, glyph coverage
+// (the atlas's red channel) or grey scale.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace engine::Shaders

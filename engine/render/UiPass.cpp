@@ -1,0 +1,142 @@
+#include "engine/render/UiPass.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+namespace {
+constexpr int kFloatsPerVertex = 8;
+}
+
+UiPass::UiPass(TextureCache& textures)
+    : textures_(textures),
+      glyphs_(std::make_unique<GlyphAtlas>()),
+      program_(Shaders::kUiVertex, Shaders::kUiFragment) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void UiPass::Vertex(glm::vec2 p, glm::vec2 uv, const glm::vec4& c) {
+    vertices_.insert(vertices_.end(), {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    ++batches_.back().count;
+}
+
+void UiPass::Begin(unsigned texture, Mode mode) {
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().mode != mode) {
+        batches_.push_back(
+            {texture, mode, static_cast<int>(vertices_.size() / kFloatsPerVertex), 0});
+    }
+}
+
+void UiPass::AddImage(const UiDrawItem& item) {
+    const Image& image = *item.image;
+    UiRect rect = item.rect;
+    if (image.preserveAspect && !image.sprite.empty()) {
+        const glm::vec2 sprite(textures_.Size(image.sprite));
+        const glm::vec2 size = rect.size();
+        const float fit = std::min(size.x / sprite.x, size.y / sprite.y);
+        const glm::vec2 half = sprite * fit * 0.5f;
+        rect = {rect.center() - half, rect.center() + half};
+    }
+    const bool gray = image.material && image.material->name == "GrayScale";
+    Begin(textures_.Get(image.sprite), gray ? Mode::GrayScale : Mode::Textured);
+    for (const UiVertex& v : ImageTriangles(image, rect)) {
+        Vertex(v.position, v.uv, item.color);
+    }
+}
+
+void UiPass::AddText(const UiDrawItem& item) {
+    const Text& text = *item.text;
+    const int lineHeight = std::max(1, static_cast<int>(std::lround(text.fontSize * item.scale.y)));
+    GlyphAtlas::Face* face = glyphs_->FaceFor(text.font, lineHeight);
+    if (!face || text.text.empty()) {
+        return;
+    }
+    Begin(glyphs_->texture(), Mode::Coverage);
+    for (const PlacedGlyph& g : LayOutText(*glyphs_, *face, text, item.rect)) {
+        const glm::vec2 lo = g.position;
+        const glm::vec2 hi = g.position + g.glyph.size;
+        const Glyph& q = g.glyph;
+        Vertex(lo, q.uvMin, item.color);
+        Vertex({hi.x, lo.y}, {q.uvMax.x, q.uvMin.y}, item.color);
+        Vertex(hi, q.uvMax, item.color);
+        Vertex(lo, q.uvMin, item.color);
+        Vertex(hi, q.uvMax, item.color);
+        Vertex({lo.x, hi.y}, {q.uvMin.x, q.uvMax.y}, item.color);
+    }
+}
+
+void UiPass::Draw(World& world, glm::ivec2 viewport, RenderStats& stats) {
+    const std::vector<UiDrawItem> items = CollectUiDraws(world, glm::vec2(viewport));
+    if (items.empty() || !program_.id()) {
+        return;
+    }
+    vertices_.clear();
+    batches_.clear();
+    for (const UiDrawItem& item : items) {
+        if (item.image) {
+            AddImage(item);
+        } else if (item.text) {
+            AddText(item);
+        }
+    }
+    if (vertices_.empty()) {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glUseProgram(program_.id());
+    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(viewport.x),
+                static_cast<float>(viewport.y));
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    const int mode = program_.Uniform("uMode");
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    for (const Batch& batch : batches_) {
+        if (batch.count == 0) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glUniform1i(mode, static_cast<int>(batch.mode));
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        ++stats.drawCalls;
+        stats.uiQuads += batch.count / 6;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/ui/UiDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+struct GroupState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocks = true;
+};
+
+void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
+          std::vector<UiDrawItem>& out) {
+    if (!object.activeInHierarchy() || object.destroying()) {
+        return;
+    }
+    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+        if (g->enabled()) {
+            group.alpha *= g->alpha();
+            group.interactable = group.interactable && g->interactable;
+            group.blocks = group.blocks && g->blocksRaycasts;
+        }
+    }
+    if (group.alpha <= 0.0f) {
+        return;  // nothing below shows or takes hits
+    }
+    for (const auto& c : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        if (!graphic || !graphic->enabled() || graphic->destroying()) {
+            continue;
+        }
+        if (place.rect.size().x <= 0.0f || place.rect.size().y <= 0.0f) {
+            continue;
+        }
+        UiDrawItem item;
+        item.graphic = graphic;
+        item.image = dynamic_cast<const Image*>(graphic);
+        item.text = dynamic_cast<const Text*>(graphic);
+        if (!item.image && !item.text) {
+            continue;
+        }
+        item.rect = place.rect;
+        item.color = graphic->color;
+        item.color.a *= group.alpha;
+        item.scale = place.scale;
+        item.blocksRaycasts = graphic->raycastTarget && group.blocks;
+        item.interactable = group.interactable;
+        out.push_back(item);
+    }
+    for (const auto& child : object.children()) {
+        Walk(*child, PlaceUiChild(place, *child), group, out);
+    }
+}
+
+void FindCanvases(const GameObject& object, std::vector<const GameObject*>& out) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (object.GetComponent<Canvas>()) {
+        out.push_back(&object);
+        return;  // a canvas inside is a plain container
+    }
+    for (const auto& child : object.children()) {
+        FindCanvases(*child, out);
+    }
+}
+
+}  // namespace
+
+std::vector<UiDrawItem> CollectUiDraws(const World& world, glm::vec2 screenSize) {
+    std::vector<const GameObject*> canvases;
+    for (const Scene* scene : world.scenes()) {
+        for (const auto& root : scene->roots()) {
+            FindCanvases(*root, canvases);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto* a, const auto* b) {
+        return a->template GetComponent<Canvas>()->sortingOrder <
+               b->template GetComponent<Canvas>()->sortingOrder;
+    });
+    std::vector<UiDrawItem> out;
+    for (const GameObject* canvas : canvases) {
+        Walk(*canvas, PlaceCanvas(*canvas, screenSize), {}, out);
+    }
+    return out;
+}
+
+namespace {
+
+UiVertex At(const UiRect& rect, glm::vec2 p) {
+    const glm::vec2 size = rect.size();
+    return {p, (p - rect.min) / size};
+}
+
+void Quad(const UiRect& rect, const UiRect& part, std::vector<UiVertex>& out) {
+    const UiVertex a = At(rect, part.min);
+    const UiVertex b = At(rect, {part.max.x, part.min.y});
+    const UiVertex c = At(rect, part.max);
+    const UiVertex d = At(rect, {part.min.x, part.max.y});
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// Where the ray from the centre at angle (radians) leaves the rectangle.
+glm::vec2 Edge(const UiRect& rect, float angle) {
+    const glm::vec2 h = rect.size() * 0.5f;
+    const glm::vec2 d(std::cos(angle), std::sin(angle));
+    const float tx = std::abs(d.x) > 1e-6f ? h.x / std::abs(d.x) : INFINITY;
+    const float ty = std::abs(d.y) > 1e-6f ? h.y / std::abs(d.y) : INFINITY;
+    return rect.center() + d * std::min(tx, ty);
+}
+
+void Radial(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) {
+    constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+    static constexpr float kStart[4] = {-0.25f, 0.0f, 0.25f, 0.5f};  // bottom, right, top, left
+    const float start = kStart[std::clamp(image.fillOrigin, 0, 3)] * kTau;
+    const float dir = image.fillClockwise ? -1.0f : 1.0f;  // y up: clockwise turns negative
+    const float sweep = image.fillAmount() * kTau;
+    const glm::vec2 h = rect.size() * 0.5f;
+
+    std::vector<float> turns{0.0f};  // offsets along the sweep where the outline bends
+    for (const glm::vec2 corner :
+         {glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y), glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y)}) {
+        float s = dir * (std::atan2(corner.y, corner.x) - start);
+        s = std::fmod(std::fmod(s, kTau) + kTau, kTau);
+        if (s > 0.0f && s < sweep) {
+            turns.push_back(s);
+        }
+    }
+    std::sort(turns.begin(), turns.end());
+    turns.push_back(sweep);
+    const UiVertex centre = At(rect, rect.center());
+    for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
+        const glm::vec2 a = Edge(rect, start + dir * turns[i]);
+        const glm::vec2 b = Edge(rect, start + dir * turns[i + 1]);
+        out.insert(out.end(), {centre, At(rect, a), At(rect, b)});
+    }
+}
+
+}  // namespace
+
+std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect) {
+    std::vector<UiVertex> out;
+    if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) {
+        return out;
+    }
+    const float amount = image.fillAmount();
+    if (image.type == ImageType::Simple || amount >= 1.0f) {
+        Quad(rect, rect, out);
+        return out;
+    }
+    if (amount <= 0.0f) {
+        return out;
+    }
+    UiRect part = rect;
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+            if (image.fillOrigin == 1) {
+                part.min.x = rect.max.x - rect.size().x * amount;
+            } else {
+                part.max.x = rect.min.x + rect.size().x * amount;
+            }
+            Quad(rect, part, out);
+            break;
+        case FillMethod::Vertical:
+            if (image.fillOrigin == 1) {
+                part.min.y = rect.max.y - rect.size().y * amount;
+            } else {
+                part.max.y = rect.min.y + rect.size().y * amount;
+            }
+            Quad(rect, part, out);
+            break;
+        case FillMethod::Radial360:
+            Radial(image, rect, out);
+            break;
+    }
+    return out;
+}
+
+}  // namespace engine

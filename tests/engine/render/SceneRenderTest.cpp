@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine::testing {
+namespace {
+
+class SceneRenderTest : public RenderFixture {
+protected:
+    // A camera at the origin looking along +z, a plain background and a light from behind it.
+    void LookAlongZ(glm::vec4 background = {0, 0, 0, 1}) {
+        GameObject& cam = world.CreateGameObject("Camera");
+        cam.tag("MainCamera");
+        Camera& camera = cam.AddComponent<Camera>();
+        camera.backgroundColor = background;
+        GameObject& light = world.CreateGameObject("Light");
+        light.AddComponent<Light>();
+    }
+    MeshRenderer& Box(glm::vec3 at, glm::vec4 color) {
+        GameObject& go = world.CreateGameObject("Box");
+        go.transform().position(at);
+        auto& mr = go.AddComponent<MeshRenderer>();
+        mr.mesh = box_;
+        mr.material()->color = color;
+        return mr;
+    }
+
+    std::shared_ptr<Mesh> box_ = Primitives::Box();  // shared, as loaded assets are
+};
+
+TEST_F(SceneRenderTest, RedBoxOnGreyFloorUnderSky) {
+    ASSERT_TRUE(world.LoadSceneNow("RedBox"));
+    const Bitmap shot = Draw();
+    const Rgb centre = ColorAt(shot, kScreen.x / 2, kScreen.y / 2);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.g, 40);
+    EXPECT_LT(centre.b, 40);
+    const Rgb sky = ColorAt(shot, 1, kScreen.y - 2);
+    EXPECT_TRUE(Near(sky, {51, 102, 204}, 3)) << sky.r << " " << sky.g << " " << sky.b;
+    const Rgb floor = ColorAt(shot, 2, 2);  // lit grey, no tint
+    EXPECT_GT(floor.r, 60);
+    EXPECT_NEAR(floor.r, floor.g, 3);
+    EXPECT_NEAR(floor.g, floor.b, 3);
+    if (const char* keep = std::getenv("FF_KEEP_SHOTS")) {
+        std::string error;
+        shot.WritePng(std::string(keep) + "/RedBox.png", error);
+    }
+}
+
+TEST_F(SceneRenderTest, SkyGradientRunsFromBottomToTop) {
+    LookAlongZ();
+    Camera& camera = *Camera::main();
+    camera.clearFlags = CameraClearFlags::SkyGradient;
+    camera.skyBottomColor = {1, 0, 0, 1};
+    camera.skyTopColor = {0, 0, 1, 1};
+    const Bitmap shot = Draw();
+    const Rgb bottom = ColorAt(shot, 10, 0);
+    const Rgb top = ColorAt(shot, 10, kScreen.y - 1);
+    EXPECT_GT(bottom.r, 240);
+    EXPECT_LT(bottom.b, 15);
+    EXPECT_GT(top.b, 240);
+    EXPECT_LT(top.r, 15);
+}
+
+TEST_F(SceneRenderTest, BlendShapeWeightChangesThePictureAndUploadsOncePerChange) {
+    LookAlongZ();
+    // A box whose shape "Tall" stretches it upwards by two units.
+    std::shared_ptr<Mesh> mesh = Primitives::Box();
+    BlendShape tall{"Tall", {}, {}};
+    for (const glm::vec3& p : mesh->positions()) {
+        tall.deltaPositions.push_back(p.y > 0 ? glm::vec3(0, 2, 0) : glm::vec3(0));
+    }
+    ASSERT_TRUE(mesh->AddBlendShape(tall));
+    GameObject& go = world.CreateGameObject("Morph");
+    go.transform().position({0, -1.5f, 6});
+    auto& smr = go.AddComponent<SkinnedMeshRenderer>();
+    smr.sharedMesh(mesh);
+
+    const Bitmap flat = Draw();
+    const long uploads = stats().meshUploads;
+    Draw();
+    EXPECT_EQ(stats().meshUploads, uploads) << "unchanged weights must not upload again";
+
+    smr.SetBlendShapeWeight(0, 100.0f);
+    const Bitmap stretched = Draw();
+    EXPECT_EQ(stats().meshUploads, uploads + 1);
+    EXPECT_NE(flat.rgba, stretched.rgba);
+    // The top of the stretched box now covers the middle of the screen.
+    EXPECT_EQ(ColorAt(flat, kScreen.x / 2, kScreen.y / 2 + 40).r, 0);
+    EXPECT_GT(ColorAt(stretched, kScreen.x / 2, kScreen.y / 2 + 40).r, 0);
+}
+
+TEST_F(SceneRenderTest, ManyObjectsShareFewDrawCalls) {
+    LookAlongZ();
+    for (int i = 0; i < 300; ++i) {
+        const glm::vec3 at(static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 7.0f,
+                           30.0f);
+        Box(at, i % 2 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
+    }
+    Box({0, 0, 20}, {1, 1, 1, 0.5f}).material()->blend = BlendMode::Transparent;
+    Draw();
+    EXPECT_EQ(stats().instances, 301);
+    EXPECT_LE(stats().drawCalls, 4);
+}
+
+TEST_F(SceneRenderTest, TransparentDrawsBackToFrontOverOpaque) {
+    LookAlongZ();
+    Box({0, 0, 10}, {0, 0, 1, 1}).transform().localScale(glm::vec3(4));
+    MeshRenderer& glass = Box({0, 0, 5}, {1, 0, 0, 0.5f});
+    glass.material()->blend = BlendMode::Transparent;
+    glass.material()->lit = false;
+    const Rgb mixed = ColorAt(Draw(), kScreen.x / 2, kScreen.y / 2);
+    EXPECT_NEAR(mixed.r, 128, 8);  // half the red glass
+    EXPECT_GT(mixed.b, 10);        // over the blue box behind it
+}
+
+TEST_F(SceneRenderTest, ParticlesDrawAsBlendedQuadsInOneCall) {
+    LookAlongZ();
+    GameObject& go = world.CreateGameObject("Snow");
+    go.transform().position({0, 0, 8});
+    auto& ps = go.AddComponent<ParticleSystem>();
+    ps.startSpeed = 0.0f;
+    ps.shapeRadius = 0.01f;
+    ps.startSize = 3.0f;
+    ps.rateOverTime = 0.0f;
+    ps.startColor = {1, 1, 1, 1};
+    ps.Emit(20);
+    const Bitmap shot = Draw();
+    EXPECT_EQ(stats().particles, 20);
+    EXPECT_EQ(stats().drawCalls, 1);
+    EXPECT_GT(ColorAt(shot, kScreen.x / 2, kScreen.y / 2).r, 200);
+}
+
+TEST_F(SceneRenderTest, NoCameraClearsToBlack) {
+    Box({0, 0, 5}, {1, 0, 0, 1});
+    const Bitmap shot = Draw();
+    EXPECT_TRUE(Near(ColorAt(shot, kScreen.x / 2, kScreen.y / 2), {0, 0, 0}, 0));
+    EXPECT_EQ(stats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing

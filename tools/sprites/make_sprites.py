@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Writes the UI sprites (RGBA PNG) to assets/Sprites. The files are committed; run this again
+only to change them:  python3 tools/sprites/make_sprites.py [assets/Sprites]"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+
+def png(path, size, pixel):
+    rows = b""
+    for y in range(size):
+        rows += b"\0" + b"".join(bytes(pixel(x + 0.5, size - y - 0.5, size)) for x in range(size))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(rows, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def diamond(x, y, s):
+    # A cut gem: a flat crown over a pointed pavilion, lit from the top left.
+    u, v = x / s, y / s  # 0..1, v up
+    top, girdle, bottom = 0.86, 0.62, 0.08
+    if v > top or v < bottom:
+        return (0, 0, 0, 0)
+    if v >= girdle:
+        half = 0.30 + 0.16 * (top - v) / (top - girdle)
+    else:
+        half = 0.46 * (v - bottom) / (girdle - bottom)
+    d = abs(u - 0.5)
+    if d > half:
+        return (0, 0, 0, 0)
+    edge = min(1.0, (half - d) * s / 1.5)  # soft outline
+    facet = (u - 0.5) / max(half, 1e-3)
+    light = 0.75 + 0.25 * (-facet) + (0.2 if v >= girdle else 0.0)
+    r, g, b = 90 * light, 215 * light, 255 * min(1.0, light)
+    if abs(v - girdle) * s < 1.2 or abs(d - half * 0.35) * s < 0.8:
+        r, g, b = r * 0.7, g * 0.8, b * 0.9
+    return (int(min(255, r)), int(min(255, g)), int(min(255, b)), int(255 * edge))
+
+
+def disc(x, y, s):
+    # A round knob for switches.
+    d = math.hypot(x - s / 2, y - s / 2)
+    a = max(0.0, min(1.0, s / 2 - 1 - d))
+    return (255, 255, 255, int(255 * a))
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(__file__), "..", "..", "assets", "Sprites")
+    os.makedirs(folder, exist_ok=True)
+    png(os.path.join(folder, "Diamond.png"), 64, diamond)
+    png(os.path.join(folder, "Disc.png"), 64, disc)
+
+
+if __name__ == "__main__":
+    main()
