@@ -3,17 +3,17 @@
 #include <cstdlib>
 
 #include "app/MainThreadPump.h"
-#include "engine/core/World.h"
 #include "core/GameTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/World.h"
 #include "engine/data/CoreTypes.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneFiles.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
-#include "engine/data/Resources.h"
-#include "engine/data/SceneFiles.h"
-#include "engine/data/TypeRegistry.h"
 
 #ifndef FF_ASSETS_DIR
 #define FF_ASSETS_DIR "assets"

@@ -2,4 +2,6 @@
 
 #include "sdk/store/MainThreadQueue.h"
 
-void MainThreadPump::PollInput() { Orvanta::MainThreadQueue::Main().Pump(); }
+void MainThreadPump::PollInput() {
+    Orvanta::MainThreadQueue::Main().Pump();
+}

@@ -119,15 +119,20 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
             status = 1;
         }
 
-        // --seconds / --frames end a windowed run too (demos, checks under a virtual display).
-        const bool bounded = options.seconds || options.frames;
-        const long frameLimit = bounded ? options.FrameCount() : -1;
+        // --frames and --seconds end a windowed run too (demos, checks under a virtual display);
+        // a window runs at the display's rate, so seconds are counted in time, not frames.
+        const long frameLimit = options.frames ? *options.frames : -1;
+        const auto runStarted = std::chrono::steady_clock::now();
+        auto timeIsUp = [&] {
+            return options.seconds &&
+                   Seconds(std::chrono::steady_clock::now() - runStarted) >= *options.seconds;
+        };
         FrameStats stats;
         PauseLatch pause;
         bool quit = status != 0;
         bool shotTaken = false;
         auto last = std::chrono::steady_clock::now();
-        for (long frame = 0; !quit && (frameLimit < 0 || frame < frameLimit);) {
+        for (long frame = 0; !quit && (frameLimit < 0 || frame < frameLimit) && !timeIsUp();) {
             SDL_Event event;
             // While paused the game does not step; wait for the events that bring it back.
             const bool got = pause.paused() ? SDL_WaitEventTimeout(&event, 100) != 0
@@ -158,7 +163,7 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
             ++frame;
             const bool shotDue = options.screenshotAt ? clock.seconds().value_or(-1.0) + 1e-6 >=
                                                             *options.screenshotAt
-                                                      : frame == frameLimit;
+                                                      : frame == frameLimit || timeIsUp();
             if (options.screenshot && !shotTaken && shotDue) {
                 shotTaken = true;
                 if (!presenter.WriteScreenshot(*options.screenshot, error)) {
@@ -168,6 +173,10 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
                 }
             }
             window->Swap();
+        }
+        if (options.screenshot && !shotTaken && status == 0) {
+            err << "frostfinger: --screenshot: the run ended before --at\n";
+            status = 1;
         }
         world.NotifyApplicationQuit();
         if (options.stats) {

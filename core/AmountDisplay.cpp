@@ -9,15 +9,15 @@
 void AmountDisplay::Initialize(::GameManager* gameManager) {
     CustomBehaviour::Initialize(gameManager);
     textComp = gameObject().GetComponent<engine::Text>();
-    if (gameManager && gameManager->EventManager) {
-        gameManager->EventManager->OnChangeDiamondAmount.Subscribe(this,
-                                                                   &AmountDisplay::ShowAmount);
+    _events = gameManager ? gameManager->EventManager : nullptr;
+    if (EventManager* events = _events.get()) {
+        events->OnChangeDiamondAmount.Subscribe(this, &AmountDisplay::ShowAmount);
     }
 }
 
 void AmountDisplay::OnDestroy() {
-    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
-        gm->EventManager->OnChangeDiamondAmount.Unsubscribe(this, &AmountDisplay::ShowAmount);
+    if (EventManager* events = _events.get()) {
+        events->OnChangeDiamondAmount.Unsubscribe(this, &AmountDisplay::ShowAmount);
     }
 }
 

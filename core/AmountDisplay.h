@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
+class EventManager;
+
 class AmountDisplay : public CustomBehaviour {
 public:
     static constexpr const char* kTypeName = "AmountDisplay";
@@ -21,4 +23,7 @@ public:
 
     // Digits grouped by three with commas, a minus sign when negative, "" for 0.
     static std::string Format(int amount);
+
+private:
+    engine::Ref<EventManager> _events;  // the hub subscribed to, for the unsubscribe
 };

@@ -12,8 +12,8 @@ class GameManager;
 
 class CustomBehaviour : public engine::Component {
 public:
-    ::GameManager* GameManager() const { return gameManager_; }
-    void GameManager(::GameManager* value) { gameManager_ = value; }
+    ::GameManager* GameManager() const;
+    void GameManager(::GameManager* value);
 
     virtual void Initialize(::GameManager* gameManager);
     virtual void Initialize(::GameManager* gameManager, bool isActive);
@@ -39,5 +39,5 @@ protected:
     }
 
 private:
-    ::GameManager* gameManager_ = nullptr;  // the scene's game manager outlives every manager
+    engine::Ref<::GameManager> gameManager_;  // empty once the game manager is gone
 };

@@ -23,8 +23,9 @@ void DiamondManager::Initialize(::GameManager* gameManager) {
     if (!gameManager) {
         return;
     }
-    if (gameManager->EventManager) {
-        gameManager->EventManager->OnAddDiamond.Subscribe(this, &DiamondManager::PlayAnimations);
+    _events = gameManager->EventManager;
+    if (EventManager* events = _events.get()) {
+        events->OnAddDiamond.Subscribe(this, &DiamondManager::PlayAnimations);
     }
     if (gameManager->UIManager) {
         diamondPanel = gameManager->UIManager->diamondPanel;
@@ -32,8 +33,8 @@ void DiamondManager::Initialize(::GameManager* gameManager) {
 }
 
 void DiamondManager::OnDestroy() {
-    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
-        gm->EventManager->OnAddDiamond.Unsubscribe(this, &DiamondManager::PlayAnimations);
+    if (EventManager* events = _events.get()) {
+        events->OnAddDiamond.Unsubscribe(this, &DiamondManager::PlayAnimations);
     }
 }
 
@@ -45,15 +46,15 @@ void DiamondManager::PlayAnimations(int value, bool withTextAnim, bool withIconA
 
 void DiamondManager::AddDiamond(int amount) {
     DiamondAmount(DiamondAmount() + amount);
-    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
-        gm->EventManager->ChangeDiamondAmount(DiamondAmount());
+    if (EventManager* events = _events.get()) {
+        events->ChangeDiamondAmount(DiamondAmount());
     }
 }
 
 void DiamondManager::SetTotalAmount(int amount) {
     DiamondAmount(amount);
-    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
-        gm->EventManager->ChangeDiamondAmount(DiamondAmount());
+    if (EventManager* events = _events.get()) {
+        events->ChangeDiamondAmount(DiamondAmount());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 class DiamondPanel;
+class EventManager;
 
 class DiamondManager : public CustomBehaviour {
 public:
@@ -25,4 +26,7 @@ public:
     void AddDiamond(int amount);
     void SetTotalAmount(int amount);
     void ShowDiamondPanel();
+
+private:
+    engine::Ref<EventManager> _events;  // the hub subscribed to, for the unsubscribe
 };

@@ -17,18 +17,20 @@ void FinishPanel::Initialize(::UIManager* uiManager) {
         retry->Initialize(
             uiManager, [this] { ClickRetry(); }, true);
     }
-    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
-        gm->EventManager->OnLevelFinished.Subscribe(this, &FinishPanel::SetWinLosePanel);
-        gm->EventManager->OnLevelStarted.Subscribe(this, &FinishPanel::RefreshPanels);
-        gm->EventManager->OnLevelRestarted.Subscribe(this, &FinishPanel::RefreshPanels);
+    ::GameManager* gm = GameManager();
+    _events = gm ? gm->EventManager : nullptr;
+    if (EventManager* events = _events.get()) {
+        events->OnLevelFinished.Subscribe(this, &FinishPanel::SetWinLosePanel);
+        events->OnLevelStarted.Subscribe(this, &FinishPanel::RefreshPanels);
+        events->OnLevelRestarted.Subscribe(this, &FinishPanel::RefreshPanels);
     }
 }
 
 void FinishPanel::OnDestroy() {
-    if (::GameManager* gm = GameManager(); gm && gm->EventManager) {
-        gm->EventManager->OnLevelFinished.Unsubscribe(this, &FinishPanel::SetWinLosePanel);
-        gm->EventManager->OnLevelStarted.Unsubscribe(this, &FinishPanel::RefreshPanels);
-        gm->EventManager->OnLevelRestarted.Unsubscribe(this, &FinishPanel::RefreshPanels);
+    if (EventManager* events = _events.get()) {
+        events->OnLevelFinished.Unsubscribe(this, &FinishPanel::SetWinLosePanel);
+        events->OnLevelStarted.Unsubscribe(this, &FinishPanel::RefreshPanels);
+        events->OnLevelRestarted.Unsubscribe(this, &FinishPanel::RefreshPanels);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 
 class CustomButton;
+class EventManager;
 
 class FinishPanel : public UIPanel {
 public:
@@ -33,4 +34,5 @@ private:
     engine::Co SetWinLosePanelCo(bool isSuccess);
 
     engine::CoHandle _pendingContent;
+    engine::Ref<EventManager> _events;  // the hub subscribed to, for the unsubscribes
 };

@@ -1,6 +1,8 @@
 #include "core/InputController.h"
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -12,6 +14,12 @@ bool& deactivated() {
     }();
     (void)resetWithWorld;
     return flag;
+}
+
+// A press that lands on a button or another blocking UI object belongs to the UI.
+bool PressIsOnUi(const engine::World& world) {
+    const auto* ui = world.GetSystem<engine::UiSystem>();
+    return ui && ui->pointerOverUi();
 }
 
 glm::vec2 PointerPosition() {
@@ -31,6 +39,14 @@ void InputController::IsInputDeactivated(bool value) {
 
 void InputController::Update() {
     if (IsInputDeactivated()) {
+        return;
+    }
+    if (engine::Input::GetMouseButtonDown(0) && PressIsOnUi(world())) {
+        _isPressOnUi = true;
+        return;
+    }
+    if (_isPressOnUi) {
+        _isPressOnUi = !engine::Input::GetMouseButtonUp(0);
         return;
     }
     if (engine::Input::GetMouseButtonDown(0)) {

@@ -27,4 +27,5 @@ private:
     glm::vec2 _lastPosition{0.0f};
     glm::vec2 _dragVector{0.0f};
     bool _isDragging = false;
+    bool _isPressOnUi = false;  // from a press on the UI to its release, the game hears nothing
 };

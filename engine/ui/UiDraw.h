@@ -5,8 +5,9 @@
 // CollectUiDraws lists every visible graphic in draw order: canvases by sortingOrder, then
 // hierarchy order; inside a canvas depth first, a parent before its children, earlier
 // siblings before later ones (later ones are on top). Listed: enabled Images and Texts on
-// objects active in the hierarchy under a Canvas whose effective alpha (graphic alpha ×
-// canvas-group alpha) is above 0 and whose rectangle is not empty. Each item carries:
+// objects active in the hierarchy under a Canvas, with a non-empty rectangle, outside every
+// canvas group of alpha 0 (a graphic whose own alpha is 0 is listed: it still takes hits; the
+// renderer may skip drawing it). Each item carries:
 //   rect   the object's screen rectangle (RectTransform.h), already scaled
 //   color  the graphic's colour with alpha × canvas-group alpha
 //   scale  pixels per canvas unit at the object (multiply Text::fontSize by scale.y)

@@ -154,4 +154,18 @@ TEST_F(LevelFlowTest, AForcedLevelPlaysWhateverTheStoredNumberWhichStillPicksThe
               std::string::npos);
 }
 
+TEST_F(LevelFlowTest, APressOnAButtonBelongsToTheUiNotToTheGame) {
+    StartGame();
+    Step();
+    Tap("ButtonSettings");
+    Step(2);
+    EXPECT_EQ(Count("PressPerformed"), 0);
+    EXPECT_EQ(Count("LevelStarted"), 0);
+    Tap("CloseButton");
+    Step(30);  // the settings panel fades out
+    EXPECT_EQ(Count("PressPerformed"), 0);
+    Press();  // a press on the open scene starts the level as before
+    EXPECT_EQ(Count("LevelStarted"), 1);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Scripts/Behaviours/DrillSurvivor/DrillBehaviour.h"
 #include "Scripts/Behaviours/DrillSurvivor/IcePlaneBehaviour.h"
+#include "core/Haptic.h"
 #include "core/InputController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -61,7 +62,7 @@ void DrillSurvivorGame::Update() {
         return;
     }
     if (_isEndVibrationOn) {
-        engine::Haptics::Current().Pulse(engine::HapticStyle::Medium);
+        Haptic::Pulse();
     }
     if (_isEnded) {
         return;
