@@ -86,6 +86,25 @@ int Serialize(const Hashtable& table, Bytes& plain, std::ostream& err) {
     }
 }
 
+// Reads a serialised table and prints it as typed JSON.
+int PrintTable(const Bytes& stream, std::ostream& out, std::ostream& err) {
+    Hashtable table;
+    const int code = ReadTable(stream, table, err);
+    if (code == kOk) {
+        Print(table, out);
+    }
+    return code;
+}
+
+// Typed JSON on the input, serialised as a table.
+int SerializeInput(std::istream& in, Bytes& plain, std::ostream& err) {
+    Hashtable table;
+    if (int code = TableFromInput(in, table, err); code != kOk) {
+        return code;
+    }
+    return Serialize(table, plain, err);
+}
+
 }  // namespace
 
 int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -100,21 +119,12 @@ int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
         err << "keppa: decryption failed: " << error.what() << "\n";
         return kDecryptionFailed;
     }
-    Hashtable table;
-    int code = ReadTable(plain, table, err);
-    if (code == kOk) {
-        Print(table, out);
-    }
-    return code;
+    return PrintTable(plain, out, err);
 }
 
 int Write(const std::string& file, std::istream& in, std::ostream& err) {
-    Hashtable table;
     Bytes plain;
-    if (int code = TableFromInput(in, table, err); code != kOk) {
-        return code;
-    }
-    if (int code = Serialize(table, plain, err); code != kOk) {
+    if (int code = SerializeInput(in, plain, err); code != kOk) {
         return code;
     }
     Bytes payload;
@@ -132,21 +142,12 @@ int NrbfRead(const std::string& file, std::ostream& out, std::ostream& err) {
     if (!bytes) {
         return kIoError;
     }
-    Hashtable table;
-    int code = ReadTable(*bytes, table, err);
-    if (code == kOk) {
-        Print(table, out);
-    }
-    return code;
+    return PrintTable(*bytes, out, err);
 }
 
 int NrbfWrite(const std::string& file, std::istream& in, std::ostream& err) {
-    Hashtable table;
     Bytes plain;
-    if (int code = TableFromInput(in, table, err); code != kOk) {
-        return code;
-    }
-    if (int code = Serialize(table, plain, err); code != kOk) {
+    if (int code = SerializeInput(in, plain, err); code != kOk) {
         return code;
     }
     return SaveFile(file, plain, err);
