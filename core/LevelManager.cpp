@@ -35,14 +35,14 @@ void LevelManager::OnDestroy() {
 void LevelManager::StartGame() {
     ClearLevel();
     engine::Resources::UnloadUnused();
-    int n = PlayerData::CurrentLevelId();
-    std::string path = "Levels/Level" + std::to_string(n);
-    if (!engine::Resources::Load<engine::Template>(path)) {
-        n = 1;
+    std::string path = "Levels/Level" + std::to_string(PlayerData::CurrentLevelId());
+    std::shared_ptr<const engine::Template> numbered =
+        engine::Resources::Load<engine::Template>(path);
+    if (!numbered) {
         path = "Levels/Level1";
+        numbered = engine::Resources::Load<engine::Template>(path);
     }
-    std::shared_ptr<const engine::Template> level =
-        _forcedPlayLevel ? _forcedPlayLevel : engine::Resources::Load<engine::Template>(path);
+    std::shared_ptr<const engine::Template> level = _forcedPlayLevel ? _forcedPlayLevel : numbered;
     if (!level) {
         engine::Log::Error("no level template at " + path);
         return;

@@ -38,11 +38,7 @@ void GameArea::Unsubscribe() {
 
 void GameArea::InitializeArea(LevelBehaviour* levelBehaviour) {
     _levelBehaviour = levelBehaviour;
-    if (SurvivorGame* old = _currentSurvivorGame.get()) {
-        Unsubscribe();
-        world().Destroy(&old->gameObject());
-    }
-    _currentSurvivorGame.reset();
+    CleanCurrentSurvivorGame();
     if (!_survivorGamePrefab) {
         engine::Log::Error("GameArea '" + name() + "' has no mini-game template");
         return;

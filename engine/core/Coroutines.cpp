@@ -119,31 +119,28 @@ void Coroutines::Prune() {
     --depth_;
 }
 
-void Coroutines::Stop(CoHandle handle) {
+template <class Pred>
+void Coroutines::CancelWhere(Pred&& matches) {
     for (auto& e : entries_) {
-        if (e->id == handle.value) {
+        if (matches(*e)) {
             e->cancelled = true;
         }
     }
     Prune();
+}
+
+void Coroutines::Stop(CoHandle handle) {
+    CancelWhere([&](const detail::CoEntry& e) { return e.id == handle.value; });
 }
 
 void Coroutines::StopAll(ObjectId owner) {
-    for (auto& e : entries_) {
-        if (e->owner == owner) {
-            e->cancelled = true;
-        }
-    }
-    Prune();
+    CancelWhere([&](const detail::CoEntry& e) { return e.owner == owner; });
 }
 
 void Coroutines::StopTagged(ObjectId owner, const std::string& tag) {
-    for (auto& e : entries_) {
-        if (e->owner == owner && (tag.empty() ? !e->tag.empty() : e->tag == tag)) {
-            e->cancelled = true;
-        }
-    }
-    Prune();
+    CancelWhere([&](const detail::CoEntry& e) {
+        return e.owner == owner && (tag.empty() ? !e.tag.empty() : e.tag == tag);
+    });
 }
 
 bool Coroutines::IsTagged(ObjectId owner, const std::string& tag) const {
@@ -153,12 +150,8 @@ bool Coroutines::IsTagged(ObjectId owner, const std::string& tag) const {
 }
 
 void Coroutines::OwnerDeactivated(ObjectId owner) {
-    for (auto& e : entries_) {
-        if (e->owner == owner && !e->survivesDeactivation) {
-            e->cancelled = true;
-        }
-    }
-    Prune();
+    CancelWhere(
+        [&](const detail::CoEntry& e) { return e.owner == owner && !e.survivesDeactivation; });
 }
 
 bool Coroutines::IsRunning(CoHandle handle) const {

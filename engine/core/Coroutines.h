@@ -57,6 +57,8 @@ private:
     void Resume(detail::CoEntry& entry);
     bool Due(const detail::CoEntry& entry) const;
     void Prune();
+    template <class Pred>
+    void CancelWhere(Pred&& matches);
 
     const TimeState& time_;
     std::vector<std::unique_ptr<detail::CoEntry>> entries_;

@@ -26,7 +26,6 @@ World::~World() {
         UnloadScene(*scene);
     }
     scenes_.clear();
-    coroutines_.StopAll({});
     systems_.clear();
     StaticEvents::ClearAll();
     current = previous_;
@@ -71,52 +70,49 @@ void World::Step(float dt) {
     time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
 
-    ForEachSystem([](WorldSystem& s) { s.PollInput(); });
-    ForEachSystem([](WorldSystem& s) { s.RoutePointer(); });
+    RunSystems(&WorldSystem::PollInput);
+    RunSystems(&WorldSystem::RoutePointer);
 
     fixedAccumulator_ += time_.deltaTime;
     while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (Component* c = components_[i]; c && c->started_ && c->live_) {
-                c->FixedUpdate();
-            }
+        RunComponents(&Component::FixedUpdate);
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
+            systems_[i]->FixedStep(time_.fixedDeltaTime);
         }
-        const float fixedDt = time_.fixedDeltaTime;
-        ForEachSystem([fixedDt](WorldSystem& s) { s.FixedStep(fixedDt); });
         time_.inFixedStep = false;
     }
 
     RunStarts();
+    RunComponents(&Component::Update);
+    coroutines_.Step();
+    RunSystems(&WorldSystem::AdvanceTweens);
+    RunSystems(&WorldSystem::AdvanceAnimators);
+    RunComponents(&Component::LateUpdate);
+    RunSystems(&WorldSystem::LateStep);
 
+    FlushDestroyed();
+    PreferenceStore::Current().Save();  // writes only when something changed
+    RunSystems(&WorldSystem::EndOfFrame);
+    RunSystems(&WorldSystem::Render);
+}
+
+void World::RunComponents(void (Component::*step)()) {
+    // Components made during the walk wait for their Start on a later frame.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* c = components_[i]; c && c->started_ && c->live_) {
-            c->Update();
+            (c->*step)();
         }
     }
+}
 
-    coroutines_.Step();
-    ForEachSystem([](WorldSystem& s) { s.AdvanceTweens(); });
-    ForEachSystem([](WorldSystem& s) { s.AdvanceAnimators(); });
-
-    const std::size_t lateCount = components_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        if (Component* c = components_[i]; c && c->started_ && c->live_) {
-            c->LateUpdate();
-        }
+void World::RunSystems(void (WorldSystem::*step)()) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        (systems_[i].get()->*step)();
     }
-    ForEachSystem([](WorldSystem& s) { s.LateStep(); });
-
-    FlushDestroyed();
-    if (PreferenceStore::Current().dirty()) {
-        PreferenceStore::Current().Save();
-    }
-    ForEachSystem([](WorldSystem& s) { s.EndOfFrame(); });
-    ForEachSystem([](WorldSystem& s) { s.Render(); });
 }
 
 void World::RunStarts() {
@@ -253,18 +249,21 @@ void World::Release(GameObject& object) {
         Release(**it);
     }
     for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it) {
-        Component& c = **it;
-        c.destroying_ = true;
-        if (c.live_) {
-            c.live_ = false;
-            c.OnDisable();
-        }
-        if (c.awoken_) {
-            c.OnDestroy();
-        }
-        coroutines_.StopAll(c.id());
+        Retire(**it);
     }
     object.destroying_ = true;
+}
+
+void World::Retire(Component& component) {
+    component.destroying_ = true;
+    if (component.live_) {
+        component.live_ = false;
+        component.OnDisable();
+    }
+    if (component.awoken_) {
+        component.OnDestroy();
+    }
+    coroutines_.StopAll(component.id());
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -280,15 +279,7 @@ void World::DestroyNow(GameObject& object) {
 
 void World::DestroyNow(Component& component) {
     GameObject& go = component.gameObject();
-    component.destroying_ = true;
-    if (component.live_) {
-        component.live_ = false;
-        component.OnDisable();
-    }
-    if (component.awoken_) {
-        component.OnDestroy();
-    }
-    coroutines_.StopAll(component.id());
+    Retire(component);
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& p) { return p.get() == &component; });
@@ -355,6 +346,10 @@ void World::ProcessPendingScene() {
     LoadSceneNow(name);
 }
 
+bool World::Findable(const Component& c) {
+    return !c.destroying() && c.gameObject().activeInHierarchy();
+}
+
 GameObject* World::FindGameObject(std::string_view name) const {
     GameObject* found = nullptr;
     for (const auto& scene : scenes_) {
@@ -371,7 +366,9 @@ GameObject* World::FindGameObject(std::string_view name) const {
 
 // --- application notifications ----------------------------------------------------------------
 
-std::vector<ObjectId> World::ComponentIds() const {
+template <class F>
+void World::NotifyActive(F&& notify) {
+    // By id: a notification may destroy what a later one would reach.
     std::vector<ObjectId> ids;
     ids.reserve(components_.size());
     for (const Component* c : components_) {
@@ -379,28 +376,23 @@ std::vector<ObjectId> World::ComponentIds() const {
             ids.push_back(c->id());
         }
     }
-    return ids;
+    for (ObjectId id : ids) {
+        auto* c = static_cast<Component*>(Object::Find(id));
+        if (c && c->gameObject().activeInHierarchy()) {
+            notify(*c);
+        }
+    }
 }
 
 void World::NotifyApplicationPause(bool paused) {
-    for (ObjectId id : ComponentIds()) {
-        auto* c = static_cast<Component*>(Object::Find(id));
-        if (c && c->gameObject().activeInHierarchy()) {
-            c->OnApplicationPause(paused);
-        }
-    }
+    NotifyActive([paused](Component& c) { c.OnApplicationPause(paused); });
     if (paused) {
         PreferenceStore::Current().Save();
     }
 }
 
 void World::NotifyApplicationQuit() {
-    for (ObjectId id : ComponentIds()) {
-        auto* c = static_cast<Component*>(Object::Find(id));
-        if (c && c->gameObject().activeInHierarchy()) {
-            c->OnApplicationQuit();
-        }
-    }
+    NotifyActive([](Component& c) { c.OnApplicationQuit(); });
     PreferenceStore::Current().Save();
 }
 

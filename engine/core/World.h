@@ -130,15 +130,14 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Release(GameObject& object);
+    void Retire(Component& component);         // OnDisable, OnDestroy, its sequences end
+    static bool Findable(const Component& c);  // alive and on an active object
     void UnloadScene(Scene& scene);
     void ProcessPendingScene();
-    std::vector<ObjectId> ComponentIds() const;
     template <class F>
-    void ForEachSystem(F&& f) {
-        for (std::size_t i = 0; i < systems_.size(); ++i) {
-            f(*systems_[i]);
-        }
-    }
+    void NotifyActive(F&& notify);
+    void RunComponents(void (Component::*step)());
+    void RunSystems(void (WorldSystem::*step)());
 
     TimeState time_;
     Coroutines coroutines_{time_};
@@ -162,10 +161,8 @@ private:
 template <class T>
 T* World::FindObjectOfType() const {
     for (Component* c : components_) {
-        if (c && !c->destroying() && c->gameObject().activeInHierarchy()) {
-            if (auto* t = dynamic_cast<T*>(c)) {
-                return t;
-            }
+        if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) {
+            return t;
         }
     }
     return nullptr;
@@ -175,10 +172,8 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> found;
     for (Component* c : components_) {
-        if (c && !c->destroying() && c->gameObject().activeInHierarchy()) {
-            if (auto* t = dynamic_cast<T*>(c)) {
-                found.push_back(t);
-            }
+        if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) {
+            found.push_back(t);
         }
     }
     return found;
