@@ -10,70 +10,25 @@
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
 #include "app/GameTrace.h"
+#include "app/RunSupport.h"
 #include "app/SceneClock.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"
 #include "engine/system/RecordingHaptics.h"
 #include "engine/system/Trace.h"
-
-namespace {
-
-// Installs a platform service for the length of a run and takes it down again, so that it
-// never outlives the object it points at.
-template <class Service>
-class Installed {
-public:
-    explicit Installed(Service* service) { Service::SetCurrent(service); }
-    ~Installed() { Service::SetCurrent(nullptr); }
-    Installed(const Installed&) = delete;
-    Installed& operator=(const Installed&) = delete;
-};
-
-class DataFolderOverride {
-public:
-    explicit DataFolderOverride(const std::optional<std::filesystem::path>& folder)
-        : set_(folder.has_value()) {
-        if (set_) {
-            engine::DataFolder::Set(*folder);
-        }
-    }
-    ~DataFolderOverride() {
-        if (set_) {
-            engine::DataFolder::Set({});
-        }
-    }
-    DataFolderOverride(const DataFolderOverride&) = delete;
-    DataFolderOverride& operator=(const DataFolderOverride&) = delete;
-
-private:
-    bool set_;
-};
-
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-}  // namespace
 
 HeadlessRun::HeadlessRun(const RunOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {}
 
 int HeadlessRun::Run() {
     // Arguments that name files are checked before anything starts.
-    std::vector<engine::ScriptedAction> script;
-    if (options_.input) {
-        engine::ScriptParse parsed = engine::ScriptedInput::Load(*options_.input);
-        if (!parsed) {
-            err_ << "frostfinger: --input " << options_.input->string() << ": " << parsed.error
-                 << '\n';
-            return 2;
-        }
-        script = std::move(parsed.actions);
+    std::optional<std::vector<engine::ScriptedAction>> script = LoadInputScript(options_, err_);
+    if (!script) {
+        return 2;
     }
     std::ofstream traceFile;
     std::ostream* traceOut = nullptr;
@@ -99,9 +54,7 @@ int HeadlessRun::Run() {
     DataFolderOverride dataFolder(options_.dataDir);
     engine::PreferenceStore store(engine::PreferenceStore::DefaultFile());
     Installed<engine::PreferenceStore> installedStore(&store);
-    if (options_.level) {
-        store.SetInt("CurrentLevelId", *options_.level);
-    }
+    ApplyLevel(options_, store);
     engine::RecordingHaptics haptics;
     haptics.onPulse = [](engine::HapticStyle style) {
         engine::Trace::Emit("HapticPulse", {{"style", engine::HapticStyleName(style)}});
@@ -121,7 +74,7 @@ int HeadlessRun::Run() {
         input.SetScreenSize(screen);
         if (options_.input) {
             input.AddSource(std::make_unique<engine::ScriptedInput>(
-                std::move(script), [&clock] { return clock.seconds(); }));
+                std::move(*script), [&clock] { return clock.seconds(); }));
         }
 
         // The trace subscribes last, so that it sees what the game did and changes nothing.
@@ -141,7 +94,7 @@ int HeadlessRun::Run() {
         }
 
         FrameStats stats;
-        bool shotTaken = false;
+        RunScreenshot screenshot(options_);
         const long frames = options_.FrameCount();
         for (long i = 0; i < frames && status == 0; ++i) {
             const auto started = std::chrono::steady_clock::now();
@@ -152,22 +105,11 @@ int HeadlessRun::Run() {
             }
             stats.Add(Seconds(stepped - started),
                       Seconds(std::chrono::steady_clock::now() - stepped));
-
-            const bool shotDue = options_.screenshotAt ? clock.seconds().value_or(-1.0) + 1e-6 >=
-                                                             *options_.screenshotAt
-                                                       : i == frames - 1;
-            if (options_.screenshot && presenter && !shotTaken && shotDue) {
-                shotTaken = true;
-                std::string error;
-                if (!presenter->WriteScreenshot(*options_.screenshot, error)) {
-                    err_ << "frostfinger: --screenshot " << options_.screenshot->string() << ": "
-                         << error << '\n';
-                    status = 1;
-                }
+            if (presenter && !screenshot.AfterFrame(*presenter, clock, i == frames - 1, err_)) {
+                status = 1;
             }
         }
-        if (options_.screenshot && !shotTaken && status == 0) {
-            err_ << "frostfinger: --screenshot: the run ended before --at\n";
+        if (status == 0 && !screenshot.CheckTaken(err_)) {
             status = 1;
         }
 

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
 #include "app/GlPresenter.h"
+#include "app/RunSupport.h"
 #include "app/SceneClock.h"
 #include "app/WindowEvents.h"
 #include "engine/audio/AudioBackend.h"
@@ -20,15 +22,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlWindow.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/Log.h"
 #include "engine/system/PreferenceStore.h"
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // The SDL_mixer back-end while the run lasts, when a sound device opens; else silence.
 class SoundDevice {
@@ -54,28 +51,12 @@ private:
     std::unique_ptr<engine::MixerAudio> mixer_;
 };
 
-class Installed {
-public:
-    explicit Installed(engine::PreferenceStore* store) {
-        engine::PreferenceStore::SetCurrent(store);
-    }
-    ~Installed() { engine::PreferenceStore::SetCurrent(nullptr); }
-    Installed(const Installed&) = delete;
-    Installed& operator=(const Installed&) = delete;
-};
-
 }  // namespace
 
 int RunWindowed(const RunOptions& options, std::ostream& err) {
-    std::vector<engine::ScriptedAction> script;
-    if (options.input) {
-        engine::ScriptParse parsed = engine::ScriptedInput::Load(*options.input);
-        if (!parsed) {
-            err << "frostfinger: --input " << options.input->string() << ": " << parsed.error
-                << '\n';
-            return 2;
-        }
-        script = std::move(parsed.actions);
+    std::optional<std::vector<engine::ScriptedAction>> script = LoadInputScript(options, err);
+    if (!script) {
+        return 2;
     }
     engine::GlWindowOptions windowOptions;
     windowOptions.size = options.window.value_or(glm::ivec2(540, 960));
@@ -86,14 +67,10 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
         return 1;
     }
     engine::Random::InitState(options.seed);
-    if (options.dataDir) {
-        engine::DataFolder::Set(*options.dataDir);
-    }
+    DataFolderOverride dataFolder(options.dataDir);
     engine::PreferenceStore store(engine::PreferenceStore::DefaultFile());
-    Installed installedStore(&store);
-    if (options.level) {
-        store.SetInt("CurrentLevelId", *options.level);
-    }
+    Installed<engine::PreferenceStore> installedStore(&store);
+    ApplyLevel(options, store);
     SoundDevice sound;
 
     int status = 0;
@@ -106,7 +83,7 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
             static_cast<engine::SdlInput&>(input.AddSource(std::make_unique<engine::SdlInput>()));
         if (options.input) {
             input.AddSource(std::make_unique<engine::ScriptedInput>(
-                std::move(script), [&clock] { return clock.seconds(); }));
+                std::move(*script), [&clock] { return clock.seconds(); }));
         }
         const auto resize = [&] {
             sdl.SetSurface(window->windowSize(), window->drawableSize());
@@ -130,7 +107,7 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
         FrameStats stats;
         PauseLatch pause;
         bool quit = status != 0;
-        bool shotTaken = false;
+        RunScreenshot screenshot(options);
         auto last = std::chrono::steady_clock::now();
         for (long frame = 0; !quit && (frameLimit < 0 || frame < frameLimit) && !timeIsUp();) {
             SDL_Event event;
@@ -161,30 +138,19 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
             stats.Add(Seconds(stepped - started),
                       Seconds(std::chrono::steady_clock::now() - stepped));
             ++frame;
-            const bool shotDue = options.screenshotAt ? clock.seconds().value_or(-1.0) + 1e-6 >=
-                                                            *options.screenshotAt
-                                                      : frame == frameLimit || timeIsUp();
-            if (options.screenshot && !shotTaken && shotDue) {
-                shotTaken = true;
-                if (!presenter.WriteScreenshot(*options.screenshot, error)) {
-                    err << "frostfinger: --screenshot " << options.screenshot->string() << ": "
-                        << error << '\n';
-                    status = 1;
-                }
+            const bool lastFrame = frame == frameLimit || timeIsUp();
+            if (!screenshot.AfterFrame(presenter, clock, lastFrame, err)) {
+                status = 1;
             }
             window->Swap();
         }
-        if (options.screenshot && !shotTaken && status == 0) {
-            err << "frostfinger: --screenshot: the run ended before --at\n";
+        if (status == 0 && !screenshot.CheckTaken(err)) {
             status = 1;
         }
         world.NotifyApplicationQuit();
         if (options.stats) {
             stats.Report(err, true);
         }
-    }
-    if (options.dataDir) {
-        engine::DataFolder::Set({});
     }
     return status;
 }

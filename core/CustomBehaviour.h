@@ -9,6 +9,19 @@
 #include "engine/data/TypeBuilder.h"
 
 class GameManager;
+class CustomButton;
+namespace engine {
+class Animation;
+class Animator;
+class AudioSource;
+class Camera;
+class CanvasGroup;
+class Image;
+class MeshRenderer;
+class RectTransform;
+class Rigidbody;
+class Text;
+}  // namespace engine
 
 class CustomBehaviour : public engine::Component {
 public:
@@ -18,26 +31,38 @@ public:
     virtual void Initialize(::GameManager* gameManager);
     virtual void Initialize(::GameManager* gameManager, bool isActive);
 
+    // On this object; the Child… ones on this object or, failing that, its descendants;
+    // MainCamera is the scene's main camera.
     engine::Transform* Transform() { return &transform(); }
-
-protected:
-    // The cached component of type T on this object, looked up when the cache is empty.
-    template <class T>
-    T* CachedOwn(engine::Ref<T>& cache) const {
-        if (!cache) {
-            cache = gameObject().GetComponent<T>();
-        }
-        return cache.get();
-    }
-    // The same, on this object or, failing that, its descendants.
-    template <class T>
-    T* CachedInChildren(engine::Ref<T>& cache) const {
-        if (!cache) {
-            cache = gameObject().GetComponentInChildren<T>(true);
-        }
-        return cache.get();
-    }
+    engine::AudioSource* AudioSource();
+    engine::Camera* MainCamera();
+    engine::Rigidbody* Rigidbody();
+    engine::RectTransform* RectTransform();
+    engine::Animator* Animator();
+    engine::Animation* Animation();
+    engine::MeshRenderer* MeshRenderer();
+    engine::MeshRenderer* ChildMeshRenderer();
+    ::CustomButton* CustomButton();
+    engine::CanvasGroup* CanvasGroup();
+    engine::Text* Text();
+    engine::Text* ChildText();
+    engine::Image* Image();
+    engine::Image* ChildImage();
 
 private:
     engine::Ref<::GameManager> gameManager_;  // empty once the game manager is gone
+    engine::Ref<engine::AudioSource> mAudioSource;
+    engine::Ref<engine::Camera> mMainCamera;
+    engine::Ref<engine::Rigidbody> mRigidbody;
+    engine::Ref<engine::RectTransform> mRectTransform;
+    engine::Ref<engine::Animator> mAnimator;
+    engine::Ref<engine::Animation> mAnimation;
+    engine::Ref<engine::MeshRenderer> mMeshRenderer;
+    engine::Ref<engine::MeshRenderer> mChildMeshRenderer;
+    engine::Ref<::CustomButton> mCustomButton;
+    engine::Ref<engine::CanvasGroup> mCanvasGroup;
+    engine::Ref<engine::Text> mText;
+    engine::Ref<engine::Text> mChildText;
+    engine::Ref<engine::Image> mImage;
+    engine::Ref<engine::Image> mChildImage;
 };

@@ -18,7 +18,7 @@ class UIManager;
 class CustomButton : public engine::Button {
 public:
     static constexpr const char* kTypeName = "CustomButton";
-    static void Reflect(engine::TypeBuilder<CustomButton>& type);
+    static void Reflect(engine::TypeBuilder<::CustomButton>& type);
 
     // The text / image on the button's own object, or anywhere below it.
     engine::Text* Text() const;

@@ -15,7 +15,7 @@ class UIManager;
 class CustomToggle : public engine::Toggle {
 public:
     static constexpr const char* kTypeName = "CustomToggle";
-    static void Reflect(engine::TypeBuilder<CustomToggle>& type);
+    static void Reflect(engine::TypeBuilder<::CustomToggle>& type);
 
     engine::Text* Text() const;
     engine::Text* ChildText() const;

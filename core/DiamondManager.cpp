@@ -45,16 +45,13 @@ void DiamondManager::PlayAnimations(int value, bool withTextAnim, bool withIconA
 }
 
 void DiamondManager::AddDiamond(int amount) {
-    DiamondAmount(DiamondAmount() + amount);
-    if (EventManager* events = _events.get()) {
-        events->ChangeDiamondAmount(DiamondAmount());
-    }
+    SetTotalAmount(DiamondAmount() + amount);
 }
 
 void DiamondManager::SetTotalAmount(int amount) {
     DiamondAmount(amount);
     if (EventManager* events = _events.get()) {
-        events->ChangeDiamondAmount(DiamondAmount());
+        events->ChangeDiamondAmount(amount);
     }
 }
 

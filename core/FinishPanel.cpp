@@ -9,11 +9,11 @@
 
 void FinishPanel::Initialize(::UIManager* uiManager) {
     UIPanel::Initialize(uiManager);
-    if (CustomButton* next = ButtonNext.get()) {
+    if (::CustomButton* next = ButtonNext.get()) {
         next->Initialize(
             uiManager, [this] { ClickNext(); }, true);
     }
-    if (CustomButton* retry = ButtonRetry.get()) {
+    if (::CustomButton* retry = ButtonRetry.get()) {
         retry->Initialize(
             uiManager, [this] { ClickRetry(); }, true);
     }

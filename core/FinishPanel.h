@@ -17,12 +17,11 @@ public:
 
     engine::Ref<engine::GameObject> WinPanel;
     engine::Ref<engine::GameObject> LosePanel;
-    engine::Ref<CustomButton> ButtonNext;
-    engine::Ref<CustomButton> ButtonRetry;
+    engine::Ref<::CustomButton> ButtonNext;
+    engine::Ref<::CustomButton> ButtonRetry;
 
     using UIPanel::Initialize;
     void Initialize(::UIManager* uiManager) override;
-    void ShowPanel() override { UIPanel::ShowPanel(); }
     void OnDestroy() override;
 
     void RefreshPanels();

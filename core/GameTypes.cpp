@@ -48,8 +48,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<DiamondPanel>("DiamondPanel");
     registry.Register<AmountDisplay>("AmountDisplay");
-    registry.Register<CustomButton>("CustomButton");
-    registry.Register<CustomToggle>("CustomToggle");
+    registry.Register<::CustomButton>("CustomButton");
+    registry.Register<::CustomToggle>("CustomToggle");
     registry.Register<CharacterFactory>("CharacterFactory");
     registry.Register<CharacterBehaviour>("CharacterBehaviour");
     registry.Register<DefaultCharacterOnGameStart>("DefaultCharacterOnGameStart");

@@ -9,5 +9,4 @@ public:
     static void Reflect(engine::TypeBuilder<HudPanel>&) {}
 
     using UIPanel::Initialize;
-    void ShowPanel() override { UIPanel::ShowPanel(); }
 };

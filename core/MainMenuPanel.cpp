@@ -6,7 +6,7 @@
 
 void MainMenuPanel::Initialize(::UIManager* uiManager) {
     UIPanel::Initialize(uiManager);
-    if (CustomButton* play = ButtonPlay.get()) {
+    if (::CustomButton* play = ButtonPlay.get()) {
         play->Initialize(
             uiManager, [this] { StartGame(); }, true);
     }

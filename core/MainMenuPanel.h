@@ -11,7 +11,7 @@ public:
     static constexpr const char* kTypeName = "MainMenuPanel";
     static void Reflect(engine::TypeBuilder<MainMenuPanel>& type);
 
-    engine::Ref<CustomButton> ButtonPlay;
+    engine::Ref<::CustomButton> ButtonPlay;
 
     using UIPanel::Initialize;
     void Initialize(::UIManager* uiManager) override;

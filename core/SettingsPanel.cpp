@@ -8,26 +8,26 @@
 
 void SettingsPanel::Initialize(::UIManager* uiManager) {
     UIPanel::Initialize(uiManager);
-    if (CustomToggle* t = HapticToggle.get()) {
+    if (::CustomToggle* t = HapticToggle.get()) {
         t->Initialize(
             uiManager, [this] { ChangeHaptic(); }, true);
         t->SetIsOnWithoutNotify(Haptic::IsHapticEnabled());
     }
-    if (CustomToggle* t = MusicToggle.get()) {
+    if (::CustomToggle* t = MusicToggle.get()) {
         t->Initialize(
             uiManager, [this] { ChangeMusic(); }, true);
         if (::AudioManager* audio = Audio()) {
             t->SetIsOnWithoutNotify(audio->IsMusicEnabled());
         }
     }
-    if (CustomToggle* t = SfxToggle.get()) {
+    if (::CustomToggle* t = SfxToggle.get()) {
         t->Initialize(
             uiManager, [this] { ChangeSfx(); }, true);
         if (::AudioManager* audio = Audio()) {
             t->SetIsOnWithoutNotify(audio->IsSfxEnabled());
         }
     }
-    if (CustomButton* close = CloseButton.get()) {
+    if (::CustomButton* close = CloseButton.get()) {
         close->Initialize(
             uiManager, [this] { CloseSettings(); }, true);
     }

@@ -13,10 +13,10 @@ public:
     static constexpr const char* kTypeName = "SettingsPanel";
     static void Reflect(engine::TypeBuilder<SettingsPanel>& type);
 
-    engine::Ref<CustomToggle> HapticToggle;
-    engine::Ref<CustomToggle> MusicToggle;
-    engine::Ref<CustomToggle> SfxToggle;
-    engine::Ref<CustomButton> CloseButton;
+    engine::Ref<::CustomToggle> HapticToggle;
+    engine::Ref<::CustomToggle> MusicToggle;
+    engine::Ref<::CustomToggle> SfxToggle;
+    engine::Ref<::CustomButton> CloseButton;
 
     using UIPanel::Initialize;
     void Initialize(::UIManager* uiManager) override;

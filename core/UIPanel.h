@@ -21,9 +21,6 @@ public:
     virtual void ShowPanel();
     virtual void HidePanel();
 
-    engine::CanvasGroup* CanvasGroup() { return CachedOwn(mCanvasGroup); }
-
 private:
     engine::Ref<::UIManager> uiManager_;
-    engine::Ref<engine::CanvasGroup> mCanvasGroup;
 };

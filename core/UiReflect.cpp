@@ -24,11 +24,11 @@ void UIManager::Reflect(engine::TypeBuilder<UIManager>& type) {
         .Field("settingsPanel", &UIManager::settingsPanel);
 }
 
-void CustomButton::Reflect(engine::TypeBuilder<CustomButton>& type) {
+void CustomButton::Reflect(engine::TypeBuilder<::CustomButton>& type) {
     type.Base<engine::Button>().Field("DontPlayAnimation", &CustomButton::DontPlayAnimation);
 }
 
-void CustomToggle::Reflect(engine::TypeBuilder<CustomToggle>& type) {
+void CustomToggle::Reflect(engine::TypeBuilder<::CustomToggle>& type) {
     type.Base<engine::Toggle>();
 }
 

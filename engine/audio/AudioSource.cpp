@@ -6,13 +6,7 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-std::uint64_t SourceKey(const Object& o) {
-    return static_cast<std::uint64_t>(o.id().index) << 32 | o.id().generation;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void AudioSource::volume(float value) {
     volume_ = std::clamp(value, 0.0f, 1.0f);
@@ -53,7 +47,7 @@ void AudioSource::Play() {
         main_ = 0;
     }
     if (clip) {
-        main_ = backend.Play(SourceKey(*this), *clip, loop, Effective(1.0f));
+        main_ = backend.Play(id().key(), *clip, loop, Effective(1.0f));
     }
 }
 
@@ -99,7 +93,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
     Prune();
     const float scale = std::max(0.0f, volumeScale);
     const VoiceHandle voice =
-        AudioBackend::Current().Play(SourceKey(*this), *oneShot, false, Effective(scale));
+        AudioBackend::Current().Play(id().key(), *oneShot, false, Effective(scale));
     if (voice) {
         oneShots_.push_back({voice, scale});
     }

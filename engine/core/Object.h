@@ -12,6 +12,8 @@ struct ObjectId {
     std::uint32_t generation = 0;  // 0 never names a live object
 
     explicit operator bool() const { return generation != 0; }
+    // One number for maps keyed by object.
+    constexpr std::uint64_t key() const { return (std::uint64_t{index} << 32) | generation; }
     friend bool operator==(ObjectId, ObjectId) = default;
 };
 

@@ -44,7 +44,7 @@ public:
         }
         int found = 0;
         for (const auto& c : data_.nodes[node].components) {
-            found += c.type == want || c.type->DerivesFrom(want->type()) ? 1 : 0;
+            found += c.type->DerivesFrom(want->type()) ? 1 : 0;
         }
         if (spec.index >= found && !(spec.component == "Transform" && spec.index == 0)) {
             Error("'" + spec.path + "' has " + (found ? "only " + std::to_string(found) : "no") +
@@ -161,15 +161,7 @@ void TemplateCompiler::ParseObject(const nlohmann::json& j, int parent,
     if (auto it = j.find("components"); it != j.end()) {
         ParseComponents(*it, index, shown);
     }
-    if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array()) {
-            Problem(shown, "\"children\" must be a list of objects");
-        } else {
-            for (const auto& child : *it) {
-                ParseObject(child, index, shown);
-            }
-        }
-    }
+    ParseChildren(j, index, shown);
 }
 
 void TemplateCompiler::ParseInstance(const nlohmann::json& j, int parent,
@@ -228,17 +220,21 @@ void TemplateCompiler::ParseInstance(const nlohmann::json& j, int parent,
         }
     }
     if (auto it = j.find("overrides"); it != j.end()) {
-        ApplyOverrides(*it, offset, scopeOffset, shown, path);
+        ApplyOverrides(*it, scopeOffset, shown, path);
     }
     if (auto it = j.find("components"); it != j.end()) {
         ParseComponents(*it, offset, shown);
     }
+    ParseChildren(j, offset, shown);
+}
+
+void TemplateCompiler::ParseChildren(const nlohmann::json& j, int node, const std::string& shown) {
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) {
             Problem(shown, "\"children\" must be a list of objects");
         } else {
             for (const auto& child : *it) {
-                ParseObject(child, offset, shown);
+                ParseObject(child, node, shown);
             }
         }
     }
@@ -365,7 +361,7 @@ void TemplateCompiler::ParseComponents(const nlohmann::json& list, int node,
     }
 }
 
-void TemplateCompiler::ApplyOverrides(const nlohmann::json& overrides, int root, int scope,
+void TemplateCompiler::ApplyOverrides(const nlohmann::json& overrides, int scope,
                                       const std::string& shown, const std::string& templatePath) {
     if (!overrides.is_object()) {
         Problem(shown, "\"overrides\" must be {\"Path/In/Template\": {...}, ...}");
@@ -382,7 +378,6 @@ void TemplateCompiler::ApplyOverrides(const nlohmann::json& overrides, int root,
         }
         targets.emplace_back(it->second, key, &value);
     }
-    (void)root;
     for (const auto& [node, key, value] : targets) {
         const std::string inner = NormalRefPath(key).empty() ? shown : shown + "/" + key;
         if (!value->is_object()) {
@@ -419,7 +414,7 @@ void TemplateCompiler::ApplyComponentOverride(const std::string& key, const nloh
     TemplateComponent* target = nullptr;
     int seen = 0;
     for (auto& c : data_->nodes[node].components) {
-        if ((c.type == want || c.type->DerivesFrom(want->type())) && seen++ == index) {
+        if (c.type->DerivesFrom(want->type()) && seen++ == index) {
             target = &c;
             break;
         }

@@ -23,8 +23,10 @@ private:
                         const std::string& shown);
     void ParseTransform(const nlohmann::json& j, TemplateNode& node, const std::string& shown);
     void ParseComponents(const nlohmann::json& list, int node, const std::string& shown);
-    void ApplyOverrides(const nlohmann::json& overrides, int root, int scope,
-                        const std::string& shown, const std::string& templatePath);
+    // The object's "children" list, each parsed under `node`.
+    void ParseChildren(const nlohmann::json& j, int node, const std::string& shown);
+    void ApplyOverrides(const nlohmann::json& overrides, int scope, const std::string& shown,
+                        const std::string& templatePath);
     void ApplyComponentOverride(const std::string& key, const nlohmann::json& value, int node,
                                 const std::string& shown);
     void IndexPaths();

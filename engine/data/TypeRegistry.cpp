@@ -148,16 +148,22 @@ bool TypeRegistry::Invoke(Component& c, std::string_view method, const MethodArg
         }
         return false;
     }
+    return Invoke(c, *t, *m, arg, error);
+}
+
+bool TypeRegistry::Invoke(Component& c, const TypeInfo& type, const MethodInfo& method,
+                          const MethodArg& arg, std::string* error) const {
     MethodArg converted;
-    if (!ConvertArg(arg, m->arg, converted)) {
+    if (!ConvertArg(arg, method.arg, converted)) {
         if (error) {
             static const char* const kinds[] = {"no argument", "true or false", "a whole number",
                                                 "a number", "a string"};
-            *error = "'" + t->name() + "." + m->name + "' takes " + kinds[static_cast<int>(m->arg)];
+            *error = "'" + type.name() + "." + method.name + "' takes " +
+                     kinds[static_cast<int>(method.arg)];
         }
         return false;
     }
-    m->call(c, converted);
+    method.call(c, converted);
     return true;
 }
 

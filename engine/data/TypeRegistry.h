@@ -59,6 +59,9 @@ public:
     // A missing argument passes the parameter's default value. On failure, *error says why.
     bool Invoke(Component& c, std::string_view method, const MethodArg& arg = {},
                 std::string* error = nullptr) const;
+    // The same with the method already found on c's type (`type` is TypeOf(c)).
+    bool Invoke(Component& c, const TypeInfo& type, const MethodInfo& method,
+                const MethodArg& arg = {}, std::string* error = nullptr) const;
 
     template <class E>
     void Enum(std::initializer_list<std::pair<std::string_view, E>> values);

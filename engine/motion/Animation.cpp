@@ -10,8 +10,8 @@ bool Animation::Begin(std::shared_ptr<const AnimationClip> next) {
     if (!next) {
         return false;
     }
-    pending_ = next;
     current_ = std::move(next);
+    restart_ = true;
     playing_ = true;
     return true;
 }
@@ -42,7 +42,7 @@ bool Animation::Play(std::string_view clipName) {
 
 void Animation::Stop() {
     playing_ = false;
-    pending_.reset();
+    restart_ = false;
     playback_.Seek(0.0);
 }
 
@@ -60,9 +60,9 @@ void Animation::AdvanceAnimation(float dt) {
     if (!playing_) {
         return;
     }
-    if (pending_) {
-        playback_.Start(gameObject(), std::move(pending_), current_->loop);
-        pending_.reset();
+    if (restart_) {
+        playback_.Start(gameObject(), current_, current_->loop);
+        restart_ = false;
         playback_.Apply();
         return;
     }
@@ -70,7 +70,7 @@ void Animation::AdvanceAnimation(float dt) {
         SendAnimationEvent(gameObject(), e);
         return StillPlaying();
     });
-    if (playback_.atEnd() && !pending_) {
+    if (playback_.atEnd() && !restart_) {
         playing_ = false;
     }
 }

@@ -46,8 +46,8 @@ protected:
 private:
     bool Begin(std::shared_ptr<const AnimationClip> next);
 
-    std::shared_ptr<const AnimationClip> pending_;  // starts at the next step
     std::shared_ptr<const AnimationClip> current_;
+    bool restart_ = false;  // current_ starts over at the next step
     bool playing_ = false;
     AnimationClipPlayback playback_;
 };

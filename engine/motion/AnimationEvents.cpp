@@ -24,12 +24,13 @@ void SendAnimationEvent(GameObject& target, const ClipEvent& event) {
             continue;
         }
         const TypeInfo* type = registry.TypeOf(*c);
-        if (!type || !type->FindMethod(event.function)) {
+        const MethodInfo* method = type ? type->FindMethod(event.function) : nullptr;
+        if (!method) {
             continue;
         }
         received = true;
         std::string error;
-        if (!registry.Invoke(*c, event.function, event.arg, &error)) {
+        if (!registry.Invoke(*c, *type, *method, event.arg, &error)) {
             Log::Warning("animation event on '" + target.name() + "': " + error);
         }
     }

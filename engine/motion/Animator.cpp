@@ -58,7 +58,7 @@ void Animator::controller(std::shared_ptr<const AnimatorController> value) {
 // --- parameters ------------------------------------------------------------------------------
 
 const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type,
-                                      const char* verb) const {
+                                      const char* verb, bool triggerAsBool) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
     if (index < 0) {
         Log::Warning("Animator on '" + gameObject().name() + "': " + verb + ": no parameter '" +
@@ -66,9 +66,8 @@ const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterTy
         return nullptr;
     }
     const AnimatorParameterType actual = controller_->parameters()[index].type;
-    const bool readsTrigger = type == AnimatorParameterType::Bool &&
-                              actual == AnimatorParameterType::Trigger &&
-                              std::string_view(verb) == "GetBool";
+    const bool readsTrigger = triggerAsBool && type == AnimatorParameterType::Bool &&
+                              actual == AnimatorParameterType::Trigger;
     if (actual != type && !readsTrigger) {
         Log::Warning("Animator on '" + gameObject().name() + "': " + verb + ": '" +
                      std::string(name) + "' is a " + TypeName(actual) + " parameter");
@@ -89,7 +88,7 @@ void Animator::SetBool(const std::string& name, bool value) {
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    const Value* v = Find(name, AnimatorParameterType::Bool, "GetBool");
+    const Value* v = Find(name, AnimatorParameterType::Bool, "GetBool", true);
     return v && v->b;
 }
 

@@ -84,7 +84,9 @@ private:
     };
 
     Value* Find(std::string_view name, AnimatorParameterType type, const char* verb);
-    const Value* Find(std::string_view name, AnimatorParameterType type, const char* verb) const;
+    // With triggerAsBool, a Bool read also takes a trigger parameter.
+    const Value* Find(std::string_view name, AnimatorParameterType type, const char* verb,
+                      bool triggerAsBool = false) const;
     void Enter(int state, float normalizedTime);
     const AnimatorTransition* NextTransition(double before, double after) const;
     bool Holds(const AnimatorCondition& condition) const;

@@ -85,10 +85,9 @@ void CameraBrain::Apply(const CameraState& state) {
     }
 }
 
-void CameraBrain::ManualUpdate() {
+void CameraBrain::ManualUpdate(VirtualCamera* best) {
     auto& time = world().time();
     const float dt = ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
-    VirtualCamera* best = world().System<CameraBrainSystem>().Best();
     if (!best) {
         blending_ = false;  // nothing to show: hold where we are
         active_.reset();

@@ -51,8 +51,8 @@ public:
     // 0..1 through the current blend (1 when not blending).
     float blendProgress() const;
 
-    // One step; the world calls it through CameraBrainSystem.
-    void ManualUpdate();
+    // One step towards `best`, the view to show (nullptr: none); CameraBrainSystem calls it.
+    void ManualUpdate(VirtualCamera* best);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -55,10 +55,10 @@ VirtualCamera* CameraBrainSystem::Best() const {
 }
 
 void CameraBrainSystem::LateStep() {
-    const std::vector<Ref<CameraBrain>> brains = brains_;  // a brain may disable another
-    for (const Ref<CameraBrain>& ref : brains) {
+    stepping_.assign(brains_.begin(), brains_.end());  // a brain may disable another
+    for (const Ref<CameraBrain>& ref : stepping_) {
         if (CameraBrain* brain = ref.get(); brain && brain->isActiveAndEnabled()) {
-            brain->ManualUpdate();
+            brain->ManualUpdate(Best());
         }
     }
 }

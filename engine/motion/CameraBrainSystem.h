@@ -29,6 +29,7 @@ public:
 private:
     std::vector<Ref<VirtualCamera>> views_;
     std::vector<Ref<CameraBrain>> brains_;
+    std::vector<Ref<CameraBrain>> stepping_;  // LateStep's copy of brains_, kept for its capacity
 };
 
 }  // namespace engine

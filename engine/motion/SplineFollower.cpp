@@ -11,10 +11,11 @@ void SplineFollower::Place() {
     if (!p) {
         return;
     }
-    distance = p->NormalizeDistance(distance);
-    transform().position(p->EvaluatePosition(distance));
+    const SplinePath::Sample at = p->SampleAt(distance);
+    distance = at.distance;
+    transform().position(at.position);
     if (orient) {
-        transform().rotation(p->EvaluateOrientation(distance));
+        transform().rotation(at.orientation);
     }
 }
 

@@ -106,18 +106,19 @@ float SplinePath::ScaleOf(const glm::mat4& toWorld) const {
     return s > 1e-6f ? s : 1.0f;
 }
 
-float SplinePath::length() const {
+float SplinePath::LocalLength() const {
     if (dirty_) {
         Rebuild();
     }
-    return table_.back() * ScaleOf(transform().localToWorldMatrix());
+    return table_.back();
+}
+
+float SplinePath::length() const {
+    return LocalLength() * ScaleOf(transform().localToWorldMatrix());
 }
 
 float SplinePath::NormalizeDistance(float distance) const {
-    if (dirty_) {
-        Rebuild();
-    }
-    return Normalize(distance, table_.back() * ScaleOf(transform().localToWorldMatrix()));
+    return Normalize(distance, LocalLength() * ScaleOf(transform().localToWorldMatrix()));
 }
 
 float SplinePath::Normalize(float distance, float total) const {
@@ -134,54 +135,47 @@ float SplinePath::Normalize(float distance, float total) const {
     return d >= total ? 0.0f : d;
 }
 
-float SplinePath::LocalDistance(float distance, const glm::mat4& toWorld) const {
+SplinePath::Sample SplinePath::SampleAt(float distance) const {
+    const float localLength = LocalLength();
+    const glm::mat4 toWorld = transform().localToWorldMatrix();
     const float scale = ScaleOf(toWorld);
-    return Normalize(distance, table_.back() * scale) / scale;
+    Sample out{Normalize(distance, localLength * scale), glm::vec3(0.0f), glm::vec3(0.0f),
+               glm::quat()};
+    glm::vec3 local = points_.empty() ? glm::vec3(0.0f) : points_[0];
+    if (!segments_.empty()) {
+        const Place at = Locate(out.distance / scale);
+        const Cubic& s = segments_[at.segment];
+        local = s.At(at.u);
+        glm::vec3 slope = s.Slope(at.u);
+        if (glm::length(slope) < 1e-6f) {
+            slope = s.At(1.0f) - s.At(0.0f);  // a coincident pair of points: step across it
+        }
+        const glm::vec3 world = glm::vec3(toWorld * glm::vec4(slope, 0.0f));
+        const float len = glm::length(world);
+        out.tangent = len > 1e-6f ? world / len : glm::vec3(0.0f);
+    }
+    out.position = glm::vec3(toWorld * glm::vec4(local, 1.0f));
+    if (out.tangent == glm::vec3(0.0f)) {
+        out.orientation = transform().rotation();
+    } else {
+        // Straight up or down: world up is no help, so the top faces +z.
+        const glm::vec3 up =
+            std::abs(out.tangent.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        out.orientation = glm::quatLookAtLH(out.tangent, up);
+    }
+    return out;
 }
 
 glm::vec3 SplinePath::EvaluatePosition(float distance) const {
-    if (dirty_) {
-        Rebuild();
-    }
-    const glm::mat4 toWorld = transform().localToWorldMatrix();
-    glm::vec3 local(0.0f);
-    if (segments_.empty()) {
-        local = points_.empty() ? glm::vec3(0.0f) : points_[0];
-    } else {
-        const Place at = Locate(LocalDistance(distance, toWorld));
-        local = segments_[at.segment].At(at.u);
-    }
-    return glm::vec3(toWorld * glm::vec4(local, 1.0f));
+    return SampleAt(distance).position;
 }
 
 glm::vec3 SplinePath::EvaluateTangent(float distance) const {
-    if (dirty_) {
-        Rebuild();
-    }
-    if (segments_.empty()) {
-        return glm::vec3(0.0f);
-    }
-    const glm::mat4 toWorld = transform().localToWorldMatrix();
-    const Place at = Locate(LocalDistance(distance, toWorld));
-    glm::vec3 slope = segments_[at.segment].Slope(at.u);
-    if (glm::length(slope) < 1e-6f) {
-        // A coincident pair of points: step across it.
-        const Cubic& s = segments_[at.segment];
-        slope = s.At(1.0f) - s.At(0.0f);
-    }
-    const glm::vec3 world = glm::vec3(toWorld * glm::vec4(slope, 0.0f));
-    const float len = glm::length(world);
-    return len > 1e-6f ? world / len : glm::vec3(0.0f);
+    return SampleAt(distance).tangent;
 }
 
 glm::quat SplinePath::EvaluateOrientation(float distance) const {
-    const glm::vec3 forward = EvaluateTangent(distance);
-    if (forward == glm::vec3(0.0f)) {
-        return transform().rotation();
-    }
-    // Straight up or down: world up is no help, so the top faces +z.
-    const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    return glm::quatLookAtLH(forward, up);
+    return SampleAt(distance).orientation;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ namespace engine {
 
 template <class T>
 class TypeBuilder;
+class SplineFollower;
 
 class SplinePath : public Component {
 public:
@@ -47,6 +48,16 @@ public:
     glm::vec3 EvaluateTangent(float distance) const;
 
 private:
+    friend class SplineFollower;  // places its object with one Sample a frame
+
+    // Everything known at one distance, from one world matrix and one table look-up.
+    struct Sample {
+        float distance;  // normalised, world units
+        glm::vec3 position;
+        glm::vec3 tangent;
+        glm::quat orientation;
+    };
+
     struct Cubic {
         glm::vec3 a, b, c, d;  // a u^3 + b u^2 + c u + d, u in [0, 1]
         glm::vec3 At(float u) const { return ((a * u + b) * u + c) * u + d; }
@@ -57,12 +68,13 @@ private:
         float u;
     };
 
+    Sample SampleAt(float distance) const;
     void Rebuild() const;
+    float LocalLength() const;  // rebuilds the table first when the points changed
     void MarkDirty() { dirty_ = true; }
     glm::vec3 Point(long index) const;  // with phantom ends on open paths, wrapped on closed ones
     float ScaleOf(const glm::mat4& toWorld) const;
     float Normalize(float distance, float total) const;
-    float LocalDistance(float distance, const glm::mat4& toWorld) const;  // normalised, local units
     Place Locate(float localDistance) const;
 
     std::vector<glm::vec3> points_;

@@ -68,8 +68,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::v
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(GameObject& object)
-    : object_(&object), key_((std::uint64_t{object.id().index} << 32) | object.id().generation) {}
+PhysicsBody::PhysicsBody(GameObject& object) : object_(&object), key_(object.id().key()) {}
 
 PhysicsBody::~PhysicsBody() {
     Release();

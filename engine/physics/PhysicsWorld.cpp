@@ -18,10 +18,6 @@ namespace {
 using bullet::ToBt;
 using bullet::ToGlm;
 
-std::uint64_t KeyOf(const GameObject& object) {
-    return (std::uint64_t{object.id().index} << 32) | object.id().generation;
-}
-
 // Layer matrix (carried in the proxies' group and mask), and no contacts unless one side moves
 // under simulation.
 struct PairFilter : btOverlapFilterCallback {
@@ -149,7 +145,7 @@ struct PhysicsWorld::Impl {
     }
 
     PhysicsBody* Find(const GameObject& object) const {
-        auto it = byKey.find(KeyOf(object));
+        auto it = byKey.find(object.id().key());
         return it == byKey.end() ? nullptr : it->second;
     }
     PhysicsBody& Obtain(GameObject& object) {

@@ -21,7 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

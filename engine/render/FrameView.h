@@ -25,6 +25,10 @@ struct FrameView {
     bool fog = false;
     glm::vec3 fogColor{0.8f};
     glm::vec2 fogRange{10.0f, 100.0f};
+
+    // Sky from the bottom of the screen to its top; equal colours: the clear colour is the sky.
+    glm::vec4 skyBottom{0.0f};
+    glm::vec4 skyTop{0.0f};
 };
 
 // Draw calls and uploads of one frame.

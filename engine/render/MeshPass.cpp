@@ -67,6 +67,17 @@ MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures)
       textures_(textures),
       program_(Shaders::kMeshVertex, Shaders::kMeshFragment),
       quad_(MakeQuad()) {
+    uniforms_.viewProjection = program_.Uniform("uViewProjection");
+    uniforms_.cameraPosition = program_.Uniform("uCameraPosition");
+    uniforms_.lightDirection = program_.Uniform("uLightDirection");
+    uniforms_.lightColor = program_.Uniform("uLightColor");
+    uniforms_.ambientSky = program_.Uniform("uAmbientSky");
+    uniforms_.ambientGround = program_.Uniform("uAmbientGround");
+    uniforms_.fog = program_.Uniform("uFog");
+    uniforms_.fogColor = program_.Uniform("uFogColor");
+    uniforms_.fogRange = program_.Uniform("uFogRange");
+    uniforms_.texture = program_.Uniform("uTexture");
+    uniforms_.lit = program_.Uniform("uLit");
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -205,7 +216,7 @@ void MeshPass::Apply(const State& state) const {
             glDepthMask(GL_FALSE);
             break;
     }
-    glUniform1i(program_.Uniform("uLit"), state.lit ? 1 : 0);
+    glUniform1i(uniforms_.lit, state.lit ? 1 : 0);
 }
 
 void MeshPass::Draw(const std::vector<Batch>& batches, const FrameView& view, RenderStats& stats) {
@@ -213,17 +224,16 @@ void MeshPass::Draw(const std::vector<Batch>& batches, const FrameView& view, Re
         return;
     }
     glUseProgram(program_.id());
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform3fv(program_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    glUniform3fv(program_.Uniform("uLightDirection"), 1, glm::value_ptr(view.lightDirection));
-    glUniform3fv(program_.Uniform("uLightColor"), 1, glm::value_ptr(view.lightColor));
-    glUniform3fv(program_.Uniform("uAmbientSky"), 1, glm::value_ptr(view.ambientSky));
-    glUniform3fv(program_.Uniform("uAmbientGround"), 1, glm::value_ptr(view.ambientGround));
-    glUniform1i(program_.Uniform("uFog"), view.fog ? 1 : 0);
-    glUniform3fv(program_.Uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
-    glUniform2fv(program_.Uniform("uFogRange"), 1, glm::value_ptr(view.fogRange));
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(uniforms_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(uniforms_.lightDirection, 1, glm::value_ptr(view.lightDirection));
+    glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(view.lightColor));
+    glUniform3fv(uniforms_.ambientSky, 1, glm::value_ptr(view.ambientSky));
+    glUniform3fv(uniforms_.ambientGround, 1, glm::value_ptr(view.ambientGround));
+    glUniform1i(uniforms_.fog, view.fog ? 1 : 0);
+    glUniform3fv(uniforms_.fogColor, 1, glm::value_ptr(view.fogColor));
+    glUniform2fv(uniforms_.fogRange, 1, glm::value_ptr(view.fogRange));
+    glUniform1i(uniforms_.texture, 0);
     glActiveTexture(GL_TEXTURE0);
 
     const State* applied = nullptr;

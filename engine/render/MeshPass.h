@@ -65,9 +65,25 @@ private:
     void Draw(const std::vector<Batch>& batches, const FrameView& view, RenderStats& stats);
     void Apply(const State& state) const;
 
+    // Looked up once after linking; -1 (ignored by GL) when the program did not link.
+    struct Uniforms {
+        int viewProjection = -1;
+        int cameraPosition = -1;
+        int lightDirection = -1;
+        int lightColor = -1;
+        int ambientSky = -1;
+        int ambientGround = -1;
+        int fog = -1;
+        int fogColor = -1;
+        int fogRange = -1;
+        int texture = -1;
+        int lit = -1;
+    };
+
     MeshCache& meshes_;
     TextureCache& textures_;
     GlProgram program_;
+    Uniforms uniforms_;
     std::shared_ptr<Mesh> quad_;
     unsigned instanceBuffer_ = 0;
     std::vector<Item> items_;

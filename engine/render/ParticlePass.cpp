@@ -13,7 +13,11 @@
 
 namespace engine {
 
-ParticlePass::ParticlePass() : program_(Shaders::kParticleVertex, Shaders::kParticleFragment) {
+ParticlePass::ParticlePass()
+    : program_(Shaders::kParticleVertex, Shaders::kParticleFragment),
+      viewProjection_(program_.Uniform("uViewProjection")),
+      right_(program_.Uniform("uRight")),
+      up_(program_.Uniform("uUp")) {
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
                              -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
     glGenVertexArrays(1, &vao_);
@@ -71,10 +75,9 @@ void ParticlePass::Draw(World& world, const FrameView& view, RenderStats& stats)
                  data_.data(), GL_STREAM_DRAW);
 
     glUseProgram(program_.id());
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform3fv(program_.Uniform("uRight"), 1, glm::value_ptr(view.cameraRight));
-    glUniform3fv(program_.Uniform("uUp"), 1, glm::value_ptr(view.cameraUp));
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(right_, 1, glm::value_ptr(view.cameraRight));
+    glUniform3fv(up_, 1, glm::value_ptr(view.cameraUp));
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

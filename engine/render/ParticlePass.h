@@ -27,6 +27,9 @@ private:
     };
 
     GlProgram program_;
+    int viewProjection_ = -1;  // uniform locations, looked up once after linking
+    int right_ = -1;
+    int up_ = -1;
     unsigned vao_ = 0;
     unsigned corners_ = 0;
     unsigned instances_ = 0;

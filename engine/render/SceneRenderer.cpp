@@ -25,7 +25,9 @@ SceneRenderer::SceneRenderer()
       meshPass_(std::make_unique<MeshPass>(*meshes_, *textures_)),
       particles_(std::make_unique<ParticlePass>()),
       ui_(std::make_unique<UiPass>(*textures_)),
-      sky_(std::make_unique<GlProgram>(Shaders::kSkyVertex, Shaders::kSkyFragment)) {
+      sky_(std::make_unique<GlProgram>(Shaders::kSkyVertex, Shaders::kSkyFragment)),
+      skyBottomUniform_(sky_->Uniform("uBottom")),
+      skyTopUniform_(sky_->Uniform("uTop")) {
     RegisterBitmapLoader();
     glGenVertexArrays(1, &skyVao_);
     for (const GlProgram* program :
@@ -40,7 +42,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &skyVao_);
 }
 
-bool SceneRenderer::BeginView(World& /*world*/, glm::ivec2 viewport, FrameView& view) {
+bool SceneRenderer::BeginView(glm::ivec2 viewport, FrameView& view) {
     view.viewport = viewport;
     const Camera* camera = Camera::main();
     if (!camera) {
@@ -65,21 +67,21 @@ bool SceneRenderer::BeginView(World& /*world*/, glm::ivec2 viewport, FrameView& 
         view.ambientGround = glm::vec3(light->ambientGround);
     }
     const bool gradient = camera->clearFlags == CameraClearFlags::SkyGradient;
-    skyBottom_ = gradient ? camera->skyBottomColor : camera->backgroundColor;
-    skyTop_ = gradient ? camera->skyTopColor : camera->backgroundColor;
+    view.skyBottom = gradient ? camera->skyBottomColor : camera->backgroundColor;
+    view.skyTop = gradient ? camera->skyTopColor : camera->backgroundColor;
     return true;
 }
 
-void SceneRenderer::DrawSky(const FrameView& /*view*/) {
-    if (skyBottom_ == skyTop_ || !sky_->id()) {
+void SceneRenderer::DrawSky(const FrameView& view) {
+    if (view.skyBottom == view.skyTop || !sky_->id()) {
         return;  // the clear colour is the sky
     }
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(sky_->id());
-    glUniform4fv(sky_->Uniform("uBottom"), 1, glm::value_ptr(skyBottom_));
-    glUniform4fv(sky_->Uniform("uTop"), 1, glm::value_ptr(skyTop_));
+    glUniform4fv(skyBottomUniform_, 1, glm::value_ptr(view.skyBottom));
+    glUniform4fv(skyTopUniform_, 1, glm::value_ptr(view.skyTop));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -91,8 +93,8 @@ void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
     stats_ = {};
     glViewport(0, 0, viewport.x, viewport.y);
     FrameView view;
-    const bool hasCamera = BeginView(world, viewport, view);
-    const glm::vec4 clear = hasCamera ? skyBottom_ : glm::vec4(0, 0, 0, 1);
+    const bool hasCamera = BeginView(viewport, view);
+    const glm::vec4 clear = hasCamera ? view.skyBottom : glm::vec4(0, 0, 0, 1);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

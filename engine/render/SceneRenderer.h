@@ -41,7 +41,7 @@ public:
     static Bitmap ReadPixels(glm::ivec2 size);
 
 private:
-    bool BeginView(World& world, glm::ivec2 viewport, FrameView& view);
+    static bool BeginView(glm::ivec2 viewport, FrameView& view);
     void DrawSky(const FrameView& view);
 
     std::unique_ptr<MeshCache> meshes_;
@@ -50,9 +50,9 @@ private:
     std::unique_ptr<ParticlePass> particles_;
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<GlProgram> sky_;
+    int skyBottomUniform_ = -1;
+    int skyTopUniform_ = -1;
     unsigned skyVao_ = 0;
-    glm::vec4 skyBottom_{0.0f};
-    glm::vec4 skyTop_{0.0f};
     RenderStats stats_;
 };
 

@@ -23,6 +23,24 @@ float Width(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::u32string_view s) {
     return width;
 }
 
+// Width(line.text + " " + word), carrying on from line.width: the same sum, term by term.
+float WidthAfter(GlyphAtlas& atlas, GlyphAtlas::Face& face, const Line& line,
+                 std::u32string_view word) {
+    float width = line.width;
+    char32_t previous = line.text.back();
+    const auto add = [&](char32_t c) {
+        if (const Glyph* g = atlas.GlyphFor(face, c)) {
+            width += g->advance + atlas.Kerning(face, previous, c);
+        }
+        previous = c;
+    };
+    add(U' ');
+    for (const char32_t c : word) {
+        add(c);
+    }
+    return width;
+}
+
 // Greedy: as many words as fit; a word longer than the width stands on a line of its own.
 void Wrap(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::u32string_view paragraph, float limit,
           bool wrap, std::vector<Line>& lines) {
@@ -38,14 +56,18 @@ void Wrap(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::u32string_view paragra
             end = paragraph.size();
         }
         const std::u32string_view word = paragraph.substr(start, end - start);
-        std::u32string candidate =
-            line.text.empty() ? std::u32string(word) : line.text + U" " + std::u32string(word);
-        const float width = Width(atlas, face, candidate);
-        if (width > limit && !line.text.empty()) {
-            lines.push_back(std::move(line));
+        if (line.text.empty()) {
             line = {std::u32string(word), Width(atlas, face, word)};
         } else {
-            line = {std::move(candidate), width};
+            const float width = WidthAfter(atlas, face, line, word);
+            if (width > limit) {
+                lines.push_back(std::move(line));
+                line = {std::u32string(word), Width(atlas, face, word)};
+            } else {
+                line.text += U' ';
+                line.text += word;
+                line.width = width;
+            }
         }
         start = end + 1;
     }

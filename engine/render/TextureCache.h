@@ -19,7 +19,6 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    unsigned white() const { return white_; }
     unsigned Get(const std::string& path);  // empty path: white
     // Pixel size of the texture of path (1 × 1 for white).
     glm::ivec2 Size(const std::string& path);

@@ -22,7 +22,10 @@ constexpr int kFloatsPerVertex = 8;
 UiPass::UiPass(TextureCache& textures)
     : textures_(textures),
       glyphs_(std::make_unique<GlyphAtlas>()),
-      program_(Shaders::kUiVertex, Shaders::kUiFragment) {
+      program_(Shaders::kUiVertex, Shaders::kUiFragment),
+      screen_(program_.Uniform("uScreen")),
+      sampler_(program_.Uniform("uTexture")),
+      mode_(program_.Uniform("uMode")) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
@@ -115,10 +118,8 @@ void UiPass::Draw(World& world, glm::ivec2 viewport, RenderStats& stats) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                  vertices_.data(), GL_STREAM_DRAW);
     glUseProgram(program_.id());
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(viewport.x),
-                static_cast<float>(viewport.y));
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    const int mode = program_.Uniform("uMode");
+    glUniform2f(screen_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    glUniform1i(sampler_, 0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -130,7 +131,7 @@ void UiPass::Draw(World& world, glm::ivec2 viewport, RenderStats& stats) {
             continue;
         }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glUniform1i(mode, static_cast<int>(batch.mode));
+        glUniform1i(mode_, static_cast<int>(batch.mode));
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats.drawCalls;
         stats.uiQuads += batch.count / 6;

@@ -44,6 +44,9 @@ private:
     TextureCache& textures_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     GlProgram program_;
+    int screen_ = -1;  // uniform locations, looked up once after linking
+    int sampler_ = -1;
+    int mode_ = -1;
     unsigned vao_ = 0;
     unsigned buffer_ = 0;
     std::vector<float> vertices_;

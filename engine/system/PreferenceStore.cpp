@@ -204,7 +204,7 @@ void PreferenceStore::SetCurrent(PreferenceStore* store) {
 }
 
 std::filesystem::path PreferenceStore::DefaultFile() {
-    return DataFolder::Path() / "preferences.txt";
+    return DataFolder::Path() / kFileName;
 }
 
 void PreferenceStore::SetBeforeRenameHook(BeforeRenameHook hook) {

@@ -39,6 +39,7 @@ public:
     static void SetCurrent(PreferenceStore* store);  // not owned; nullptr restores the default
 
     // The game's preference file in the data folder.
+    static constexpr const char* kFileName = "preferences.txt";
     static std::filesystem::path DefaultFile();
 
     // Test seam: called by Save() once the temporary file is written and synced, just before

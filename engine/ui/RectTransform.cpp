@@ -8,17 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
-
-glm::vec2 ScreenOf(const World& world) {
-    if (const Input* input = world.GetSystem<Input>()) {
-        return glm::vec2(input->screenSize());
-    }
-    return {1080.0f, 1920.0f};
-}
 
 // The canvas that roots the object's UI tree: the topmost Canvas above or on it.
 const GameObject* RootCanvasObject(const GameObject& object) {
@@ -32,6 +26,13 @@ const GameObject* RootCanvasObject(const GameObject& object) {
 }
 
 }  // namespace
+
+glm::vec2 UiScreenSize(const World& world) {
+    if (const Input* input = world.GetSystem<Input>()) {
+        return glm::vec2(input->screenSize());
+    }
+    return {static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
+}
 
 UiPlacement PlaceUiObject(const GameObject& object, glm::vec2 screenSize) {
     const GameObject* canvas = RootCanvasObject(object);
@@ -109,11 +110,11 @@ void SetScreenPivot(GameObject& object, glm::vec2 p, glm::vec2 screenSize) {
 }
 
 UiRect RectTransform::screenRect() const {
-    return PlaceUiObject(gameObject(), ScreenOf(world())).rect;
+    return PlaceUiObject(gameObject(), UiScreenSize(world())).rect;
 }
 
 glm::vec2 RectTransform::screenPivot() const {
-    return PlaceUiObject(gameObject(), ScreenOf(world())).pivot;
+    return PlaceUiObject(gameObject(), UiScreenSize(world())).pivot;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class GameObject;
+class World;
 
 class RectTransform : public Component {
 public:
@@ -47,6 +48,9 @@ struct UiPlacement {
     glm::vec2 scale{1.0f};     // pixels per canvas unit here (canvas scale × localScales)
     bool underCanvas = false;  // false: no Canvas above (rect empty)
 };
+
+// The world's screen in pixels (Input::screenSize; the default screen without an Input).
+glm::vec2 UiScreenSize(const World& world);
 
 UiPlacement PlaceUiObject(const GameObject& object, glm::vec2 screenSize);
 // The same, one step at a time from the canvas down (what a walk over the tree uses).

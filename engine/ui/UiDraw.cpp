@@ -17,7 +17,6 @@ namespace {
 
 struct GroupState {
     float alpha = 1.0f;
-    bool interactable = true;
     bool blocks = true;
 };
 
@@ -29,7 +28,6 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
     for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
         if (g->enabled()) {
             group.alpha *= g->alpha();
-            group.interactable = group.interactable && g->interactable;
             group.blocks = group.blocks && g->blocksRaycasts;
         }
     }
@@ -56,7 +54,6 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
         item.color.a *= group.alpha;
         item.scale = place.scale;
         item.blocksRaycasts = graphic->raycastTarget && group.blocks;
-        item.interactable = group.interactable;
         out.push_back(item);
     }
     for (const auto& child : object.children()) {

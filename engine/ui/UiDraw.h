@@ -42,7 +42,6 @@ struct UiDrawItem {
     glm::vec4 color{1.0f};
     glm::vec2 scale{1.0f};
     bool blocksRaycasts = false;  // raycastTarget and every canvas group above blocks
-    bool interactable = true;     // every canvas group above is interactable
 };
 
 // Every graphic of the world to draw on a screen of this size, in draw order (see above).

@@ -46,15 +46,8 @@ UiSystem::UiSystem(World& world) : WorldSystem(world) {
     world.System<Input>().SetTapResolver([this](std::string_view name) { return CentreOf(name); });
 }
 
-glm::vec2 UiSystem::screenSize() const {
-    if (const Input* input = world_.GetSystem<Input>()) {
-        return glm::vec2(input->screenSize());
-    }
-    return {1080.0f, 1920.0f};
-}
-
 GameObject* UiSystem::Raycast(glm::vec2 p) const {
-    const std::vector<UiDrawItem> items = CollectUiDraws(world_, screenSize());
+    const std::vector<UiDrawItem> items = CollectUiDraws(world_, UiScreenSize(world_));
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (it->blocksRaycasts && it->rect.Contains(p)) {
             return &it->graphic->gameObject();
@@ -63,8 +56,7 @@ GameObject* UiSystem::Raycast(glm::vec2 p) const {
     return nullptr;
 }
 
-Selectable* UiSystem::WidgetAt(glm::vec2 p) const {
-    GameObject* hit = Raycast(p);
+Selectable* UiSystem::WidgetOn(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent()) {
         if (Selectable* widget = o->GetComponent<Selectable>()) {
             return Deliverable(*widget) ? widget : nullptr;
@@ -77,7 +69,7 @@ std::optional<glm::vec2> UiSystem::CentreOf(std::string_view name) const {
     for (const Scene* scene : world_.scenes()) {
         for (const auto& root : scene->roots()) {
             if (GameObject* found = FindUiObject(*root, name)) {
-                return PlaceUiObject(*found, screenSize()).rect.center();
+                return PlaceUiObject(*found, UiScreenSize(world_)).rect.center();
             }
         }
     }
@@ -97,9 +89,12 @@ void UiSystem::RoutePointer() {
             PointerEventData data{p, pressPosition_, widget->gameObject(), Raycast(p)};
             widget->OnPointerUp(&data);
             // The up handler may have moved, hidden or destroyed things: hit-test again.
-            if (widget && WidgetAt(p) == widget.get()) {
-                data.hit = Raycast(p);
-                widget->OnPointerClick(&data);
+            if (widget) {
+                GameObject* hit = Raycast(p);
+                if (WidgetOn(hit) == widget.get()) {
+                    data.hit = hit;
+                    widget->OnPointerClick(&data);
+                }
             }
         }
     }
@@ -107,7 +102,7 @@ void UiSystem::RoutePointer() {
         GameObject* hit = Raycast(p);
         pressOverUi_ = hit != nullptr;
         pressPosition_ = p;
-        Selectable* widget = WidgetAt(p);
+        Selectable* widget = WidgetOn(hit);
         pressed_ = widget;
         if (widget) {
             PointerEventData data{p, p, widget->gameObject(), hit};

@@ -41,8 +41,8 @@ public:
     std::optional<glm::vec2> CentreOf(std::string_view name) const;
 
 private:
-    Selectable* WidgetAt(glm::vec2 screenPoint) const;
-    glm::vec2 screenSize() const;
+    // The widget a hit leads to: the nearest Selectable on it or above, when deliverable.
+    static Selectable* WidgetOn(GameObject* hit);
 
     Ref<Selectable> pressed_;
     glm::vec2 pressPosition_{0.0f};

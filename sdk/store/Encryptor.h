@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/crypto/Rijndael256.h"
+
 namespace Orvanta {
 
 // A payload that cannot be decrypted: too short, a bad length, wrong phrase or padding, bad
@@ -21,9 +23,11 @@ public:
 
 class Encryptor {
 public:
-    static constexpr int Keysize = 256;
+    static constexpr int Keysize = static_cast<int>(engine::crypto::Rijndael256::kKeySize * 8);
     static constexpr int DerivationIterations = 1000;
-    static constexpr std::size_t kSaltSize = 32, kVectorSize = 32, kBlockSize = 32;
+    static constexpr std::size_t kSaltSize = 32;
+    static constexpr std::size_t kVectorSize = engine::crypto::Rijndael256::kBlockSize;
+    static constexpr std::size_t kBlockSize = engine::crypto::Rijndael256::kBlockSize;
 
     // With the configured key phrase (KeyPhrase).
     static std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plainBytes);

@@ -71,7 +71,8 @@ bool Hashtable::Add(std::string key, BoxedValue value) {
 }
 
 void Hashtable::Insert(std::string key, BoxedValue value) {
-    if (static_cast<std::int32_t>(entries_.size()) >= loadSize_) {
+    auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
+    if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
         Grow();
     }
     index_.emplace(key, entries_.size());
@@ -81,7 +82,6 @@ void Hashtable::Insert(std::string key, BoxedValue value) {
 
 void Hashtable::Grow() {
     hashSize_ = PrimeAtLeast(2 * static_cast<std::int64_t>(hashSize_));
-    loadSize_ = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
     ++version_;
 }
 

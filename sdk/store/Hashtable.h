@@ -57,7 +57,6 @@ private:
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
     std::int32_t version_ = 0;
     std::int32_t hashSize_ = 3;
-    std::int32_t loadSize_ = 2;
 };
 
 }  // namespace Orvanta

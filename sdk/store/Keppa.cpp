@@ -57,6 +57,15 @@ std::vector<std::uint8_t> Keppa::ToEncryptedBytes(const Hashtable& value) {
     return {};
 }
 
+bool Keppa::LoadFile(const std::string& path) {
+    auto bytes = KeppaUtils::ReadFromDisk(path);
+    if (bytes.empty()) {
+        return false;
+    }
+    hashtable = FromDecryptedBytes(bytes);
+    return true;
+}
+
 std::shared_ptr<KeppaPlayerPrefs> Keppa::PlayerPrefs(std::string id, ErrorListener onError) {
     auto store =
         std::make_shared<KeppaPlayerPrefs>(std::move(id), KeppaLocation::PlayerPreferences);
@@ -64,7 +73,6 @@ std::shared_ptr<KeppaPlayerPrefs> Keppa::PlayerPrefs(std::string id, ErrorListen
     std::string text = engine::PreferenceStore::Current().GetString(store->id, "");
     if (text.empty()) {
         engine::Log::Info(kNoSaveFile);
-        store->hashtable = Hashtable();
         return store;
     }
     // A damaged entry is a corrupt payload like any other, not a failure of the factory.
@@ -72,7 +80,6 @@ std::shared_ptr<KeppaPlayerPrefs> Keppa::PlayerPrefs(std::string id, ErrorListen
     if (!bytes) {
         engine::Log::Warning("Keppa : Unreadable payload: preference text is not Base64");
         store->RaiseError(KeppaError::CorruptedFile);
-        store->hashtable = Hashtable();
         return store;
     }
     store->hashtable = store->FromDecryptedBytes(*bytes);
@@ -82,15 +89,11 @@ std::shared_ptr<KeppaPlayerPrefs> Keppa::PlayerPrefs(std::string id, ErrorListen
 std::shared_ptr<KeppaPersistentPath> Keppa::PersistentPath(std::string id, ErrorListener onError) {
     auto store =
         std::make_shared<KeppaPersistentPath>(std::move(id), KeppaLocation::PersistentPath);
+    store->AddErrorListener(std::move(onError));
     std::string path = KeppaUtils::GetPersistentPath(store->id);
     engine::Log::Info("Keppa : " + path);
-    auto bytes = KeppaUtils::ReadFromDisk(path);
-    store->AddErrorListener(std::move(onError));
-    if (bytes.empty()) {
+    if (!store->LoadFile(path)) {
         engine::Log::Info(kNoSaveFile);
-        store->hashtable = Hashtable();
-    } else {
-        store->hashtable = store->FromDecryptedBytes(bytes);
     }
     return store;
 }
@@ -101,19 +104,16 @@ std::shared_future<std::shared_ptr<Keppa>> Keppa::Cloud(std::string id, ErrorLis
     store->AddErrorListener(std::move(onError));
     auto task = store->cloudTask_.get_future().share();
     try {
-        auto bytes = KeppaUtils::ReadFromDisk(KeppaUtils::GetPersistentPath(store->id));
-        if (bytes.empty()) {
-            store->hashtable = Hashtable();
+        if (store->LoadFile(KeppaUtils::GetPersistentPath(store->id))) {
+            store->CompleteCloud();
+            engine::Log::Info("Keppa : Cached file found. Hastable is set.");
+        } else {
             if (OnDownload) {
                 OnDownload([store](std::vector<std::uint8_t> downloaded) {
                     store->InitializeCloud(std::move(downloaded));
                 });
             }
             engine::Log::Info("Keppa : No cached file found. Invoking download keppa function.");
-        } else {
-            store->hashtable = store->FromDecryptedBytes(bytes);
-            store->CompleteCloud();
-            engine::Log::Info("Keppa : Cached file found. Hastable is set.");
         }
     } catch (...) {
         try {

@@ -84,6 +84,9 @@ protected:
 
 private:
     void AddErrorListener(ErrorListener action);
+    // Fills the table from the payload file at path; false when there is no file (or it is
+    // empty), leaving the table as it was.
+    bool LoadFile(const std::string& path);
     void RaiseError(KeppaError error);
     void InitializeCloud(std::vector<std::uint8_t> bytes);
     void CompleteCloud();

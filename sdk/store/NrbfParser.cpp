@@ -93,12 +93,9 @@ std::int32_t NrbfParser::ReadObject(RecordType type, int depth) {
             break;
         case RecordType::ArraySinglePrimitive: {
             object.type = NrbfObject::Type::Int32Array;
-            std::int32_t length = in_.I32();
+            std::int32_t length = in_.Count(4);
             if (static_cast<PrimitiveType>(in_.U8()) != PrimitiveType::Int32) {
                 throw NrbfError("unsupported primitive array type");
-            }
-            if (length < 0 || static_cast<std::size_t>(length) * 4 > in_.Remaining()) {
-                throw NrbfError("array length beyond the remaining bytes");
             }
             object.numbers = std::make_shared<std::vector<std::int32_t>>();
             object.numbers->reserve(static_cast<std::size_t>(length));

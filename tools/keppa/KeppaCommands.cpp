@@ -9,6 +9,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceCodec.h"
+#include "engine/system/PreferenceStore.h"
 #include "sdk/store/AtomicFile.h"
 #include "sdk/store/Encryptor.h"
 #include "sdk/store/KeppaUtils.h"
@@ -159,7 +160,7 @@ int PrefsDump(const Options& options, const std::vector<std::string>& ids, std::
               std::ostream& err) {
     std::filesystem::path folder = options.dataDir.empty() ? engine::DataFolder::Default()
                                                            : std::filesystem::path(options.dataDir);
-    auto file = folder / "preferences.txt";
+    auto file = folder / engine::PreferenceStore::kFileName;
     nlohmann::json result = nlohmann::json::object();
     if (std::filesystem::exists(file)) {
         auto bytes = ReadFile(file.string(), err);

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "Scripts/Behaviours/DrillSurvivor/HandBehaviour.h"
+#include "Scripts/Behaviours/DrillSurvivor/IcePlaneBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/motion/Tween.h"
 
 namespace {
-constexpr float kSinkPerSecond = 0.1f;
 constexpr float kBlendPerFrame = 0.17f;
 constexpr float kSuccessDepth = 0.5f;
 constexpr float kSpinDegreesPerFrame = 8.0f;
@@ -63,7 +63,8 @@ void DrillBehaviour::Update() {
 }
 
 void DrillBehaviour::MoveDown() {
-    transform().Translate({0.0f, -kSinkPerSecond * engine::Time::deltaTime(), 0.0f}, true);
+    transform().Translate(
+        {0.0f, -IcePlaneBehaviour::kSinkPerSecond * engine::Time::deltaTime(), 0.0f}, true);
     _torusBlendValue += kBlendPerFrame;
     if (engine::SkinnedMeshRenderer* ring = _torusRenderer.get()) {
         ring->SetBlendShapeWeight(0, _torusBlendValue);

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
-#include "engine/system/Haptics.h"
 #include "engine/system/Trace.h"
 
 namespace {
@@ -37,7 +36,6 @@ IcePlaneBehaviour* DrillSurvivorGame::icePlaneBehaviour() const {
 
 void DrillSurvivorGame::Initialize(CharacterTemplate characterBehaviour) {
     SurvivorGame::Initialize(std::move(characterBehaviour));
-    _drillSurvivorGamePanelData.emplace(_turnSpeed);
     SendPanelData();
     InputController::OnPressPerformed.Subscribe(this, &DrillSurvivorGame::PressPerformed);
     InputController::OnPressCancelled.Subscribe(this, &DrillSurvivorGame::PressCanceled);
@@ -103,7 +101,7 @@ void DrillSurvivorGame::DriveCrackAnimation() {
 }
 
 void DrillSurvivorGame::SendPanelData() {
-    DrillSurvivorGamePanelData& data = *_drillSurvivorGamePanelData;
+    DrillSurvivorGamePanelData& data = _drillSurvivorGamePanelData;
     data.TurnSpeed = _turnSpeed;
     OnDrillSurvivorGamePanelDataSent.Raise(data);
     const double now = engine::Time::time();

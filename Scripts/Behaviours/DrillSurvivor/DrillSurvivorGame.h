@@ -3,8 +3,6 @@
 // band (strictly between the two limits) the drill and the plug sink; above it the ice cracks
 // on. Deep enough wins, a shattered sheet loses; either ending takes 3.4 s before the result.
 
-#include <optional>
-
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGamePanelData.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "engine/core/Event.h"
@@ -50,7 +48,7 @@ private:
 
     engine::Ref<DrillBehaviour> _drillBehaviour;
     engine::Ref<IcePlaneBehaviour> _icePlaneBehaviour;
-    std::optional<DrillSurvivorGamePanelData> _drillSurvivorGamePanelData;
+    DrillSurvivorGamePanelData _drillSurvivorGamePanelData{0.0f};  // one record, sent every frame
     bool _isPressing = false;
     bool _isTurnSpeedOptimal = false;
     bool _isEnded = false;

@@ -8,7 +8,6 @@
 #include "engine/system/Trace.h"
 
 namespace {
-constexpr float kSinkPerSecond = 0.1f;
 constexpr float kBreakDelay = 1.0f;
 }  // namespace
 

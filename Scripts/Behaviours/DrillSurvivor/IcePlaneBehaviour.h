@@ -16,6 +16,9 @@ class IcePlaneBehaviour : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<IcePlaneBehaviour>& type);
 
+    // The plug and the drill on it go down together at this speed (units per second).
+    static constexpr float kSinkPerSecond = 0.1f;
+
     engine::Event<> OnIceShattered;
 
     void MoveDownFirstPiece();

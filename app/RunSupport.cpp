@@ -1,0 +1,71 @@
+#include "app/RunSupport.h"
+
+#include <string>
+
+#include "app/FramePresenter.h"
+#include "app/SceneClock.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/PreferenceStore.h"
+
+DataFolderOverride::DataFolderOverride(const std::optional<std::filesystem::path>& folder)
+    : set_(folder.has_value()) {
+    if (set_) {
+        engine::DataFolder::Set(*folder);
+    }
+}
+
+DataFolderOverride::~DataFolderOverride() {
+    if (set_) {
+        engine::DataFolder::Set({});
+    }
+}
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+std::optional<std::vector<engine::ScriptedAction>> LoadInputScript(const RunOptions& options,
+                                                                   std::ostream& err) {
+    if (!options.input) {
+        return std::vector<engine::ScriptedAction>{};
+    }
+    engine::ScriptParse parsed = engine::ScriptedInput::Load(*options.input);
+    if (!parsed) {
+        err << "frostfinger: --input " << options.input->string() << ": " << parsed.error << '\n';
+        return std::nullopt;
+    }
+    return std::move(parsed.actions);
+}
+
+void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store) {
+    if (options.level) {
+        store.SetInt("CurrentLevelId", *options.level);
+    }
+}
+
+bool RunScreenshot::AfterFrame(FramePresenter& presenter, const SceneClock& clock, bool lastFrame,
+                               std::ostream& err) {
+    const bool due = options_.screenshotAt
+                         ? clock.seconds().value_or(-1.0) + 1e-6 >= *options_.screenshotAt
+                         : lastFrame;
+    if (!options_.screenshot || taken_ || !due) {
+        return true;
+    }
+    taken_ = true;
+    std::string error;
+    if (!presenter.WriteScreenshot(*options_.screenshot, error)) {
+        err << "frostfinger: --screenshot " << options_.screenshot->string() << ": " << error
+            << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool RunScreenshot::CheckTaken(std::ostream& err) const {
+    if (options_.screenshot && !taken_) {
+        err << "frostfinger: --screenshot: the run ended before --at\n";
+        return false;
+    }
+    return true;
+}

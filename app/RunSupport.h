@@ -1,0 +1,70 @@
+#pragma once
+// What the headless and the windowed run share: their setup from the command line and the
+// --screenshot.
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "app/RunOptions.h"
+#include "engine/input/ScriptedAction.h"
+
+namespace engine {
+class PreferenceStore;
+}
+class FramePresenter;
+class SceneClock;
+
+// Installs a platform service for the length of a run and takes it down again, so that it
+// never outlives the object it points at.
+template <class Service>
+class Installed {
+public:
+    explicit Installed(Service* service) { Service::SetCurrent(service); }
+    ~Installed() { Service::SetCurrent(nullptr); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+};
+
+// The --data-dir for the length of a run; without one, the default folder stays.
+class DataFolderOverride {
+public:
+    explicit DataFolderOverride(const std::optional<std::filesystem::path>& folder);
+    ~DataFolderOverride();
+    DataFolderOverride(const DataFolderOverride&) = delete;
+    DataFolderOverride& operator=(const DataFolderOverride&) = delete;
+
+private:
+    bool set_;
+};
+
+double Seconds(std::chrono::steady_clock::duration d);
+
+// The --input script (none without the flag); nullopt, with the message on err, when it does
+// not load.
+std::optional<std::vector<engine::ScriptedAction>> LoadInputScript(const RunOptions& options,
+                                                                   std::ostream& err);
+
+// --level starts the game at that level.
+void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store);
+
+// The --screenshot of a run: taken once, when the scene clock reaches --at, else at the last
+// frame.
+class RunScreenshot {
+public:
+    explicit RunScreenshot(const RunOptions& options) : options_(options) {}
+
+    // After a frame: writes the shot when it is due and not taken yet; false, with the message
+    // on err, when the write failed.
+    bool AfterFrame(FramePresenter& presenter, const SceneClock& clock, bool lastFrame,
+                    std::ostream& err);
+    // At the end of a run: false, with the message on err, when a shot was asked for and never
+    // taken.
+    bool CheckTaken(std::ostream& err) const;
+
+private:
+    const RunOptions& options_;
+    bool taken_ = false;
+};
