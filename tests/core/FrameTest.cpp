@@ -20,9 +20,11 @@
 #include "core/LevelManager.h"
 #include "core/MonoSingleton.h"
 #include "core/UIManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/motion/VirtualCamera.h"
+#include "engine/ui/Text.h"
 #include "sdk/ads/AdvertisementManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
 
@@ -257,6 +259,24 @@ TEST_F(FrameTest, MonoSingletonCreatesOnePersistentObjectAndStartsOverAfterItsDe
     auto& placed = world.CreateGameObject("Placed").AddComponent<Solo>();
     EXPECT_EQ(Solo::Instance(), &placed);
     EXPECT_EQ(&placed.gameObject().scene(), &world.activeScene());
+}
+
+TEST_F(FrameTest, CachedLookupsFindLateComponentsAndForgetDestroyedOnes) {
+    auto& hub = world.CreateGameObject("Hub").AddComponent<EventManager>();
+    EXPECT_EQ(hub.AudioSource(), nullptr);  // nothing yet: empty, and asked again next time
+    auto& source = hub.gameObject().AddComponent<engine::AudioSource>();
+    EXPECT_EQ(hub.AudioSource(), &source);
+
+    world.Destroy(&source);
+    world.Step(kDt);
+    auto& replacement = hub.gameObject().AddComponent<engine::AudioSource>();
+    EXPECT_EQ(hub.AudioSource(), &replacement);  // the dead one is not returned
+
+    EXPECT_EQ(hub.Text(), nullptr);
+    auto& label = world.CreateGameObject("Label", &hub.transform()).AddComponent<engine::Text>();
+    EXPECT_EQ(hub.Text(), nullptr);  // only on the object itself
+    EXPECT_EQ(hub.ChildText(), &label);
+    EXPECT_EQ(hub.Transform(), &hub.transform());
 }
 
 TEST(SceneNamesTest, OnlyTheGameSceneHasAName) {
