@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/Frustum.h"
+
 namespace engine {
 
 struct FrameView {
@@ -16,6 +18,7 @@ struct FrameView {
     glm::vec3 cameraForward{0, 0, 1};
     glm::vec3 cameraRight{1, 0, 0};
     glm::vec3 cameraUp{0, 1, 0};
+    Frustum frustum;  // of viewProjection
 
     glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
     glm::vec3 lightColor{0.0f};          // colour × intensity; black without a light
@@ -35,6 +38,7 @@ struct FrameView {
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;  // meshes and sprites drawn
+    int culled = 0;     // meshes and sprites outside the camera's view, not drawn
     int particles = 0;
     int uiQuads = 0;
     long meshUploads = 0;  // since the renderer was made

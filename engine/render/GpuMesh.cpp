@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/graphics/Mesh.h"
 #include "engine/render/VertexLayout.h"
 
@@ -54,10 +58,26 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
+void GpuMesh::Enclose(const std::vector<glm::vec3>& positions) {
+    Bounds box;
+    if (!positions.empty()) {
+        box = Bounds::FromMinMax(positions.front(), positions.front());
+    }
+    for (const glm::vec3& p : positions) {
+        box.Encapsulate(p);
+    }
+    boundsCenter_ = box.center;
+    boundsRadius_ = 0.0f;
+    for (const glm::vec3& p : positions) {
+        boundsRadius_ = std::max(boundsRadius_, glm::distance(p, box.center));
+    }
+}
+
 void GpuMesh::Upload(const Mesh& mesh, const std::vector<glm::vec3>* positions,
                      const std::vector<glm::vec3>* normals) {
-    const std::vector<float> data = Interleave(mesh, positions ? *positions : mesh.positions(),
-                                               normals ? *normals : mesh.normals());
+    const std::vector<glm::vec3>& points = positions ? *positions : mesh.positions();
+    Enclose(points);
+    const std::vector<float> data = Interleave(mesh, points, normals ? *normals : mesh.normals());
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),

@@ -27,12 +27,19 @@ public:
 
     unsigned vertexArray() const { return vao_; }
     int indexCount() const { return indexCount_; }
+    // A sphere around the uploaded vertices, in the mesh's space.
+    const glm::vec3& boundsCenter() const { return boundsCenter_; }
+    float boundsRadius() const { return boundsRadius_; }
 
 private:
     unsigned vao_ = 0;
     unsigned vertices_ = 0;
     unsigned indices_ = 0;
     int indexCount_ = 0;
+    glm::vec3 boundsCenter_{0.0f};
+    float boundsRadius_ = 0.0f;
+
+    void Enclose(const std::vector<glm::vec3>& positions);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -60,33 +61,67 @@ void PointInstances(std::size_t firstInstance) {
     glVertexAttribDivisor(kInstanceEmission, 1);
 }
 
+std::string VariantSource(const char* source, bool textured, bool twoSided) {
+    if (textured && twoSided) {
+        return Shaders::WithDefines(source, {"TEXTURED", "TWO_SIDED"});
+    }
+    if (textured || twoSided) {
+        return Shaders::WithDefines(source, {textured ? "TEXTURED" : "TWO_SIDED"});
+    }
+    return source;
+}
+
 }  // namespace
 
+MeshPass::Variant::Variant(bool textured, bool twoSided)
+    : program(VariantSource(Shaders::kMeshVertex, textured, twoSided),
+              VariantSource(Shaders::kMeshFragment, textured, twoSided)) {
+    uniforms.viewProjection = program.Uniform("uViewProjection");
+    uniforms.cameraPosition = program.Uniform("uCameraPosition");
+    uniforms.lightDirection = program.Uniform("uLightDirection");
+    uniforms.lightColor = program.Uniform("uLightColor");
+    uniforms.ambientSky = program.Uniform("uAmbientSky");
+    uniforms.ambientGround = program.Uniform("uAmbientGround");
+    uniforms.fog = program.Uniform("uFog");
+    uniforms.fogColor = program.Uniform("uFogColor");
+    uniforms.fogRange = program.Uniform("uFogRange");
+    uniforms.texture = program.Uniform("uTexture");
+    uniforms.lit = program.Uniform("uLit");
+}
+
 MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures)
-    : meshes_(meshes),
-      textures_(textures),
-      program_(Shaders::kMeshVertex, Shaders::kMeshFragment),
-      quad_(MakeQuad()) {
-    uniforms_.viewProjection = program_.Uniform("uViewProjection");
-    uniforms_.cameraPosition = program_.Uniform("uCameraPosition");
-    uniforms_.lightDirection = program_.Uniform("uLightDirection");
-    uniforms_.lightColor = program_.Uniform("uLightColor");
-    uniforms_.ambientSky = program_.Uniform("uAmbientSky");
-    uniforms_.ambientGround = program_.Uniform("uAmbientGround");
-    uniforms_.fog = program_.Uniform("uFog");
-    uniforms_.fogColor = program_.Uniform("uFogColor");
-    uniforms_.fogRange = program_.Uniform("uFogRange");
-    uniforms_.texture = program_.Uniform("uTexture");
-    uniforms_.lit = program_.Uniform("uLit");
+    : meshes_(meshes), textures_(textures), quad_(MakeQuad()) {
+    for (std::size_t i = 0; i < variants_.size(); ++i) {
+        variants_[i] = std::make_unique<Variant>(i & 2, i & 1);
+    }
     glGenBuffers(1, &instanceBuffer_);
+}
+
+std::array<const GlProgram*, 4> MeshPass::programs() const {
+    std::array<const GlProgram*, 4> all{};
+    for (std::size_t i = 0; i < variants_.size(); ++i) {
+        all[i] = &variants_[i]->program;
+    }
+    return all;
+}
+
+std::size_t MeshPass::VariantIndex(const State& state) {
+    return (state.textured ? 2u : 0u) + (state.doubleSided ? 1u : 0u);
 }
 
 MeshPass::~MeshPass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void MeshPass::Add(const Renderer& renderer, const GpuMesh& mesh, unsigned texture,
+bool MeshPass::Add(const Renderer& renderer, const GpuMesh& mesh, unsigned texture,
                    const glm::mat4& model, const glm::vec4& tint, const FrameView& view) {
+    const glm::vec3 center(model * glm::vec4(mesh.boundsCenter(), 1.0f));
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
+    if (!view.frustum.Intersects(center, mesh.boundsRadius() * scale)) {
+        return false;
+    }
     const Material* m = renderer.renderMaterial();
     const Material& material = m ? *m : DefaultMaterial();
     Item& item = items_.emplace_back();
@@ -97,39 +132,50 @@ void MeshPass::Add(const Renderer& renderer, const GpuMesh& mesh, unsigned textu
     item.state.lit = material.lit;
     item.state.doubleSided = material.doubleSided;
     item.state.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    item.state.textured = item.texture != textures_.white();
     item.depth = glm::dot(glm::vec3(model[3]) - view.cameraPosition, view.cameraForward);
     std::memcpy(item.instance, glm::value_ptr(model), 16 * sizeof(float));
     const glm::vec4 color = material.color * tint;
     std::memcpy(item.instance + 16, glm::value_ptr(color), 4 * sizeof(float));
     const float emission[4] = {material.emission.x, material.emission.y, material.emission.z, 0};
     std::memcpy(item.instance + 20, emission, sizeof emission);
+    return true;
 }
 
-void MeshPass::Collect(World& world, const FrameView& view) {
+void MeshPass::Collect(World& world, const FrameView& view, RenderStats& stats) {
     for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
         if (!renderer->enabled()) {
             continue;
         }
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
         if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
-            if (meshRenderer->mesh) {
-                Add(*renderer, meshes_.Get(*meshRenderer->mesh), 0, model, glm::vec4(1), view);
+            if (meshRenderer->mesh &&
+                !Add(*renderer, meshes_.Get(*meshRenderer->mesh), 0, model, glm::vec4(1), view)) {
+                ++stats.culled;
             }
         } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
-            if (skinned->sharedMesh()) {
-                Add(*renderer, meshes_.Get(*skinned), 0, model, glm::vec4(1), view);
+            if (skinned->sharedMesh() &&
+                !Add(*renderer, meshes_.Get(*skinned), 0, model, glm::vec4(1), view)) {
+                ++stats.culled;
             }
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
             const glm::vec3 scale(sprite->size.x * (sprite->flipX ? -1.0f : 1.0f),
                                   sprite->size.y * (sprite->flipY ? -1.0f : 1.0f), 1.0f);
             const unsigned texture = textures_.Get(sprite->sprite);
-            Add(*renderer, meshes_.Get(*quad_), texture, glm::scale(model, scale), sprite->color,
-                view);
+            if (!Add(*renderer, meshes_.Get(*quad_), texture, glm::scale(model, scale),
+                     sprite->color, view)) {
+                ++stats.culled;
+                continue;
+            }
             // A sprite without a material of its own is a blended, unlit, two-sided quad.
             State& state = items_.back().state;
             if (!renderer->renderMaterial()) {
-                state = {Material::kTransparentQueue, static_cast<int>(BlendMode::Transparent),
-                         false, true, false};
+                state = {Material::kTransparentQueue,
+                         static_cast<int>(BlendMode::Transparent),
+                         false,
+                         true,
+                         false,
+                         state.textured};
             }
             state.doubleSided = true;
             state.mirrored = false;
@@ -157,12 +203,12 @@ void MeshPass::AddBatches(std::vector<Item*>& items, std::vector<Batch>& into) {
     }
 }
 
-void MeshPass::Prepare(World& world, const FrameView& view) {
+void MeshPass::Prepare(World& world, const FrameView& view, RenderStats& stats) {
     items_.clear();
     opaque_.clear();
     transparent_.clear();
     instanceData_.clear();
-    Collect(world, view);
+    Collect(world, view, stats);
 
     std::vector<Item*> opaque;
     std::vector<Item*> transparent;
@@ -173,10 +219,8 @@ void MeshPass::Prepare(World& world, const FrameView& view) {
         (blended ? transparent : opaque).push_back(&item);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) {
-        return std::tie(a->state.queue, a->state.blend, a->state.lit, a->state.doubleSided,
-                        a->state.mirrored, a->texture, a->mesh) <
-               std::tie(b->state.queue, b->state.blend, b->state.lit, b->state.doubleSided,
-                        b->state.mirrored, b->texture, b->mesh);
+        return std::tuple_cat(a->state.Key(), std::tie(a->texture, a->mesh)) <
+               std::tuple_cat(b->state.Key(), std::tie(b->texture, b->mesh));
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const Item* a, const Item* b) {
         if (a->state.queue != b->state.queue) {
@@ -192,7 +236,12 @@ void MeshPass::Prepare(World& world, const FrameView& view) {
                  instanceData_.data(), GL_STREAM_DRAW);
 }
 
-void MeshPass::Apply(const State& state) const {
+void MeshPass::Apply(const State& state) {
+    const Variant* variant = variants_[VariantIndex(state)].get();
+    if (variant != current_) {
+        glUseProgram(variant->program.id());
+        current_ = variant;
+    }
     if (state.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -216,24 +265,34 @@ void MeshPass::Apply(const State& state) const {
             glDepthMask(GL_FALSE);
             break;
     }
-    glUniform1i(uniforms_.lit, state.lit ? 1 : 0);
+    glUniform1i(current_->uniforms.lit, state.lit ? 1 : 0);
+}
+
+void MeshPass::SetFrameUniforms(const Variant& variant, const FrameView& view) const {
+    const Uniforms& u = variant.uniforms;
+    glUseProgram(variant.program.id());
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(u.lightDirection, 1, glm::value_ptr(view.lightDirection));
+    glUniform3fv(u.lightColor, 1, glm::value_ptr(view.lightColor));
+    glUniform3fv(u.ambientSky, 1, glm::value_ptr(view.ambientSky));
+    glUniform3fv(u.ambientGround, 1, glm::value_ptr(view.ambientGround));
+    glUniform1i(u.fog, view.fog ? 1 : 0);
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(view.fogColor));
+    glUniform2fv(u.fogRange, 1, glm::value_ptr(view.fogRange));
+    glUniform1i(u.texture, 0);
 }
 
 void MeshPass::Draw(const std::vector<Batch>& batches, const FrameView& view, RenderStats& stats) {
-    if (batches.empty() || !program_.id()) {
+    if (batches.empty()) {
         return;
     }
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(uniforms_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-    glUniform3fv(uniforms_.lightDirection, 1, glm::value_ptr(view.lightDirection));
-    glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(view.lightColor));
-    glUniform3fv(uniforms_.ambientSky, 1, glm::value_ptr(view.ambientSky));
-    glUniform3fv(uniforms_.ambientGround, 1, glm::value_ptr(view.ambientGround));
-    glUniform1i(uniforms_.fog, view.fog ? 1 : 0);
-    glUniform3fv(uniforms_.fogColor, 1, glm::value_ptr(view.fogColor));
-    glUniform2fv(uniforms_.fogRange, 1, glm::value_ptr(view.fogRange));
-    glUniform1i(uniforms_.texture, 0);
+    for (const auto& variant : variants_) {
+        if (variant->program.id()) {
+            SetFrameUniforms(*variant, view);
+        }
+    }
+    current_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
 
     const State* applied = nullptr;
@@ -242,6 +301,9 @@ void MeshPass::Draw(const std::vector<Batch>& batches, const FrameView& view, Re
         if (!applied || !(*applied == batch.state)) {
             Apply(batch.state);
             applied = &batch.state;
+        }
+        if (!current_->program.id()) {
+            continue;
         }
         if (batch.texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);

@@ -3,6 +3,7 @@
 // instanced batches. Opaque ones are sorted by state, texture and mesh so that equal neighbours
 // share one draw call; transparent ones are drawn back to front, merging equal neighbours only.
 
+#include <array>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -26,12 +27,13 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    // Gathers and sorts this frame's renderers and uploads their instance data.
-    void Prepare(World& world, const FrameView& view);
+    // Gathers the renderers in view, sorts them and uploads their instance data.
+    void Prepare(World& world, const FrameView& view, RenderStats& stats);
     void DrawOpaque(const FrameView& view, RenderStats& stats);
     void DrawTransparent(const FrameView& view, RenderStats& stats);
 
-    const GlProgram& program() const { return program_; }
+    // Every program variant, for reporting the ones that did not link.
+    std::array<const GlProgram*, 4> programs() const;
 
 private:
     struct State {
@@ -40,7 +42,8 @@ private:
         bool lit = true;
         bool doubleSided = false;
         bool mirrored = false;  // negative scale: the winding turns over
-        auto Key() const { return std::tie(queue, blend, lit, doubleSided, mirrored); }
+        bool textured = false;  // false: the white texture, so the program skips the fetch
+        auto Key() const { return std::tie(queue, blend, lit, doubleSided, mirrored, textured); }
         bool operator==(const State& o) const { return Key() == o.Key(); }
     };
     struct Item {
@@ -58,12 +61,13 @@ private:
         int count = 0;
     };
 
-    void Add(const Renderer& renderer, const GpuMesh& mesh, unsigned texture,
+    // False when the mesh is out of view and nothing was added.
+    bool Add(const Renderer& renderer, const GpuMesh& mesh, unsigned texture,
              const glm::mat4& model, const glm::vec4& tint, const FrameView& view);
-    void Collect(World& world, const FrameView& view);
+    void Collect(World& world, const FrameView& view, RenderStats& stats);
     void AddBatches(std::vector<Item*>& items, std::vector<Batch>& into);
     void Draw(const std::vector<Batch>& batches, const FrameView& view, RenderStats& stats);
-    void Apply(const State& state) const;
+    void Apply(const State& state);
 
     // Looked up once after linking; -1 (ignored by GL) when the program did not link.
     struct Uniforms {
@@ -79,11 +83,19 @@ private:
         int texture = -1;
         int lit = -1;
     };
+    // One program of the mesh shader with its defines.
+    struct Variant {
+        Variant(bool textured, bool twoSided);
+        GlProgram program;
+        Uniforms uniforms;
+    };
+    static std::size_t VariantIndex(const State& state);
+    void SetFrameUniforms(const Variant& variant, const FrameView& view) const;
 
     MeshCache& meshes_;
     TextureCache& textures_;
-    GlProgram program_;
-    Uniforms uniforms_;
+    std::array<std::unique_ptr<Variant>, 4> variants_;  // by VariantIndex
+    const Variant* current_ = nullptr;                  // bound by Apply
     std::shared_ptr<Mesh> quad_;
     unsigned instanceBuffer_ = 0;
     std::vector<Item> items_;

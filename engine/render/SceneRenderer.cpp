@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <vector>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Transform.h"
@@ -30,8 +32,11 @@ SceneRenderer::SceneRenderer()
       skyTopUniform_(sky_->Uniform("uTop")) {
     RegisterBitmapLoader();
     glGenVertexArrays(1, &skyVao_);
-    for (const GlProgram* program :
-         {&meshPass_->program(), static_cast<const GlProgram*>(sky_.get())}) {
+    std::vector<const GlProgram*> programs{sky_.get()};
+    for (const GlProgram* variant : meshPass_->programs()) {
+        programs.push_back(variant);
+    }
+    for (const GlProgram* program : programs) {
         if (!program->id()) {
             Log::Error("renderer: " + program->error());
         }
@@ -53,6 +58,7 @@ bool SceneRenderer::BeginView(glm::ivec2 viewport, FrameView& view) {
     const Transform& eye = camera->transform();
     view.view = camera->worldToCameraMatrix();
     view.viewProjection = camera->projectionMatrix(aspect) * view.view;
+    view.frustum = Frustum(view.viewProjection);
     view.cameraPosition = eye.position();
     view.cameraForward = eye.forward();
     view.cameraRight = eye.right();
@@ -101,7 +107,7 @@ void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
     if (hasCamera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        meshPass_->Prepare(world, view);
+        meshPass_->Prepare(world, view, stats_);
         meshPass_->DrawOpaque(view, stats_);
         DrawSky(view);  // after the opaque queue: only where nothing covers it
         meshPass_->DrawTransparent(view, stats_);

@@ -1,9 +1,13 @@
 #include "engine/render/Shaders.h"
 
+#include <string>
+
 namespace engine::Shaders {
 
-// Lighting and fog per vertex: the game's meshes are low-poly and flat-coloured, and the
-// fragment stage is what a software rasteriser pays for.
+// Lighting and fog per vertex, folded into one colour (or a factor and an offset around the
+// texture): the game's meshes are low-poly and flat-coloured, and every varying and every
+// fragment instruction is what a software rasteriser pays for. TEXTURED and TWO_SIDED are
+// defined per variant.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,14 +27,25 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform bool uFog;
+uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;      // base colour
-out vec3 vLight;      // front-face lighting
-out vec3 vBackLight;  // back-face lighting (two-sided materials)
-out vec3 vEmission;
-out float vFog;       // 1: no fog
+out vec4 vMul;  // lit colour under fog, alpha
+out vec3 vAdd;  // emission and fog, added after the texture
+#ifdef TWO_SIDED
+out vec3 vBackMul;
+#endif
+#else
+out vec4 vColor;
+#ifdef TWO_SIDED
+out vec3 vBackColor;
+#endif
+#endif
 vec3 Shade(vec3 n) {
+    if (!uLit) {
+        return vec3(1.0);
+    }
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
 }
@@ -38,34 +53,76 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
-    vLight = uLit ? Shade(n) : vec3(1.0);
-    vBackLight = uLit ? Shade(-n) : vec3(1.0);
-    vUv = aUv;
-    vColor = aColor * iColor;
-    vEmission = iEmission.rgb;
+    vec4 base = aColor * iColor;
     float d = distance(world.xyz, uCameraPosition);
-    vFog = uFog ? clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0) : 1.0;
+    float clear = uFog ? clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0)
+                       : 1.0;
+    vec3 add = iEmission.rgb * clear + uFogColor * (1.0 - clear);
+    vec3 front = base.rgb * Shade(n) * clear;
+#ifdef TEXTURED
+    vUv = aUv;
+    vMul = vec4(front, base.a);
+    vAdd = add;
+#ifdef TWO_SIDED
+    vBackMul = base.rgb * Shade(-n) * clear;
+#endif
+#else
+    vColor = vec4(front + add, base.a);
+#ifdef TWO_SIDED
+    vBackColor = base.rgb * Shade(-n) * clear + add;
+#endif
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(#version 300 es
 precision mediump float;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
-in vec3 vBackLight;
-in vec3 vEmission;
-in float vFog;
+in vec4 vMul;
+in vec3 vAdd;
+#ifdef TWO_SIDED
+in vec3 vBackMul;
+#endif
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
+#else
+in vec4 vColor;
+#ifdef TWO_SIDED
+in vec3 vBackColor;
+#endif
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * vColor;
-    vec3 color = base.rgb * (gl_FrontFacing ? vLight : vBackLight) + vEmission;
-    fragColor = vec4(mix(uFogColor, color, vFog), base.a);
+#ifdef TEXTURED
+    vec4 t = texture(uTexture, vUv);
+#ifdef TWO_SIDED
+    vec3 mul = gl_FrontFacing ? vMul.rgb : vBackMul;
+#else
+    vec3 mul = vMul.rgb;
+#endif
+    fragColor = vec4(t.rgb * mul + vAdd, t.a * vMul.a);
+#else
+#ifdef TWO_SIDED
+    fragColor = gl_FrontFacing ? vColor : vec4(vBackColor, vColor.a);
+#else
+    fragColor = vColor;
+#endif
+#endif
 }
 )";
+
+std::string WithDefines(std::string_view source, std::initializer_list<const char*> defines) {
+    const std::size_t versionEnd = source.find('\n') + 1;  // #version must stay first
+    std::string text(source.substr(0, versionEnd));
+    for (const char* name : defines) {
+        text += "#define ";
+        text += name;
+        text += '\n';
+    }
+    text += source.substr(versionEnd);
+    return text;
+}
 
 const char* const kSkyVertex = R"(#version 300 es
 out float vHeight;

@@ -1,12 +1,19 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's programs.
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 namespace engine::Shaders {
 
 // Meshes and sprites, instanced: per-instance model matrix, colour and emission; one
-// directional light with hemisphere ambient (or unlit), linear fog by distance.
+// directional light with hemisphere ambient (or unlit), linear fog by distance. Variants
+// define TEXTURED (sample uTexture) and TWO_SIDED (back faces lit from behind).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// source with a #define line for each name, after its #version line.
+std::string WithDefines(std::string_view source, std::initializer_list<const char*> defines);
 // The sky gradient: a full-screen triangle on the far plane, drawn where nothing is nearer.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

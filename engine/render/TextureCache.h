@@ -20,6 +20,7 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     unsigned Get(const std::string& path);  // empty path: white
+    unsigned white() const { return white_; }
     // Pixel size of the texture of path (1 × 1 for white).
     glm::ivec2 Size(const std::string& path);
     // A texture of pixels made in code (linear filtering, clamped).

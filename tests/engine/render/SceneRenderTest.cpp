@@ -139,6 +139,51 @@ TEST_F(SceneRenderTest, ParticlesDrawAsBlendedQuadsInOneCall) {
     EXPECT_GT(ColorAt(shot, kScreen.x / 2, kScreen.y / 2).r, 200);
 }
 
+TEST_F(SceneRenderTest, OnlyWhatTheCameraCanSeeIsDrawn) {
+    LookAlongZ();
+    Camera::main()->farClipPlane = 100;
+    Box({0, 0, 5}, {1, 0, 0, 1});
+    Box({0, 0, -5}, {0, 1, 0, 1});   // behind the camera
+    Box({40, 0, 5}, {0, 1, 0, 1});   // far to the right
+    Box({0, 0, 500}, {0, 1, 0, 1});  // past the far plane
+    // Its centre is out of view, its bounds are not: it must still be drawn.
+    Box({12, 0, 10}, {0, 0, 1, 1}).transform().localScale({20, 1, 1});
+    Draw();
+    EXPECT_EQ(stats().instances, 2);
+    EXPECT_EQ(stats().culled, 3);
+}
+
+// Lighting and fog are folded into per-vertex colours; each program variant must still give
+// texture × colour × light, back faces lit from behind, and the fog colour past the fog's end.
+TEST_F(SceneRenderTest, TexturedTwoSidedAndFoggedSurfacesShade) {
+    LookAlongZ({0, 0, 0, 1});
+    MeshRenderer& textured = Box({-1.5f, 0, 6}, {1, 1, 1, 1});
+    textured.material()->texture = "Textures/Amber";
+    textured.material()->lit = false;
+    // A plane whose front faces away from the camera.
+    GameObject& sheet = world.CreateGameObject("Sheet");
+    sheet.transform().position({1.5f, 0, 6});
+    sheet.transform().eulerAngles({90, 0, 0});
+    auto& plane = sheet.AddComponent<MeshRenderer>();
+    plane.mesh = Primitives::Plane({2, 2});
+    plane.material()->doubleSided = true;
+    const Bitmap shot = Draw();
+    EXPECT_TRUE(Near(ColorAt(shot, kScreen.x / 2 - 100, kScreen.y / 2), {200, 100, 50}, 4));
+    const Rgb back = ColorAt(shot, kScreen.x / 2 + 100, kScreen.y / 2);
+    EXPECT_GT(back.r, 60) << "the back of a two-sided plane is drawn and lit";
+
+    Camera& camera = *Camera::main();
+    camera.fog = true;
+    camera.fogColor = {0, 0.5f, 1, 1};
+    camera.fogStart = 1;
+    camera.fogEnd = 2;
+    const Bitmap fogged = Draw();
+    for (const int dx : {-100, 100}) {
+        const Rgb c = ColorAt(fogged, kScreen.x / 2 + dx, kScreen.y / 2);
+        EXPECT_TRUE(Near(c, {0, 128, 255}, 3)) << dx << ": " << c.r << " " << c.g << " " << c.b;
+    }
+}
+
 TEST_F(SceneRenderTest, NoCameraClearsToBlack) {
     Box({0, 0, 5}, {1, 0, 0, 1});
     const Bitmap shot = Draw();
