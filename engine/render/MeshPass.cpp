@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -59,6 +60,12 @@ void PointInstances(std::size_t firstInstance) {
     glEnableVertexAttribArray(kInstanceEmission);
     glVertexAttribPointer(kInstanceEmission, 4, GL_FLOAT, GL_FALSE, stride, at(20));
     glVertexAttribDivisor(kInstanceEmission, 1);
+    for (unsigned column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(kNormalMatrix + column);
+        glVertexAttribPointer(kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(24 + static_cast<int>(column * 3)));
+        glVertexAttribDivisor(kNormalMatrix + column, 1);
+    }
 }
 
 std::string VariantSource(const char* source, bool textured, bool twoSided) {
@@ -131,7 +138,9 @@ bool MeshPass::Add(const Renderer& renderer, const GpuMesh& mesh, unsigned textu
     item.state.blend = static_cast<int>(material.blend);
     item.state.lit = material.lit;
     item.state.doubleSided = material.doubleSided;
-    item.state.mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    const glm::mat3 linear(model);
+    const float determinant = glm::determinant(linear);
+    item.state.mirrored = determinant < 0.0f;
     item.state.textured = item.texture != textures_.white();
     item.depth = glm::dot(glm::vec3(model[3]) - view.cameraPosition, view.cameraForward);
     std::memcpy(item.instance, glm::value_ptr(model), 16 * sizeof(float));
@@ -139,6 +148,11 @@ bool MeshPass::Add(const Renderer& renderer, const GpuMesh& mesh, unsigned textu
     std::memcpy(item.instance + 16, glm::value_ptr(color), 4 * sizeof(float));
     const float emission[4] = {material.emission.x, material.emission.y, material.emission.z, 0};
     std::memcpy(item.instance + 20, emission, sizeof emission);
+    // Once per instance here rather than once per vertex in the shader.
+    // (A flattened object has no inverse; its triangles have no area either.)
+    const glm::mat3 normalMatrix =
+        determinant != 0.0f ? glm::transpose(glm::inverse(linear)) : linear;
+    std::memcpy(item.instance + 24, glm::value_ptr(normalMatrix), 9 * sizeof(float));
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/render/FrameView.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/VertexLayout.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ private:
         unsigned texture = 0;
         State state;
         float depth = 0.0f;  // distance along the view
-        float instance[24];
+        float instance[VertexLayout::kFloatsPerInstance];
     };
     struct Batch {
         const GpuMesh* mesh = nullptr;

@@ -7,7 +7,7 @@
 
 namespace engine::Shaders {
 
-// Meshes and sprites, instanced: per-instance model matrix, colour and emission; one
+// Meshes and sprites, instanced: per-instance model and normal matrices, colour and emission; one
 // directional light with hemisphere ambient (or unlit), linear fog by distance. Variants
 // define TEXTURED (sample uTexture) and TWO_SIDED (back faces lit from behind).
 extern const char* const kMeshVertex;

@@ -10,6 +10,8 @@ inline constexpr unsigned kColor = 3;
 inline constexpr unsigned kModel = 4;  // four columns: 4..7
 inline constexpr unsigned kInstanceColor = 8;
 inline constexpr unsigned kInstanceEmission = 9;
-inline constexpr int kFloatsPerInstance = 24;
+inline constexpr unsigned kNormalMatrix = 10;  // three columns: 10..12
+// model 16, colour 4, emission 4, normal matrix 9
+inline constexpr int kFloatsPerInstance = 33;
 
 }  // namespace engine::VertexLayout
