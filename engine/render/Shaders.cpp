@@ -127,22 +127,22 @@ std::string WithDefines(std::string_view source, std::initializer_list<const cha
     return text;
 }
 
+// No varying: the height comes from the fragment's own window position, which a software
+// rasteriser has at hand, instead of one more value interpolated for every pixel.
 const char* const kSkyVertex = R"(#version 300 es
-out float vHeight;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vHeight = p.y * 0.5 + 0.5;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
-in float vHeight;
 uniform vec4 uBottom;
 uniform vec4 uTop;
+uniform float uInvHeight;  // 1 / viewport height
 out vec4 fragColor;
-void main() { fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
+void main() { fragColor = mix(uBottom, uTop, gl_FragCoord.y * uInvHeight); }
 )";
 
 const char* const kParticleVertex = R"(#version 300 es
