@@ -20,9 +20,9 @@ GlPresenter::~GlPresenter() {
     if (std::getenv("FROSTFINGER_RENDER_STATS")) {
         const engine::RenderStats& s = renderer_->stats();
         std::cerr << "last frame: " << s.drawCalls << " draw calls, " << s.instances
-                  << " meshes and sprites (" << s.culled << " out of view), " << s.particles
-                  << " particles, " << s.uiQuads << " UI quads; " << s.meshUploads
-                  << " mesh uploads in all\n";
+                  << " meshes and sprites (" << s.culled << " out of view), " << s.triangles
+                  << " triangles, " << s.particles << " particles, " << s.uiQuads << " UI quads; "
+                  << s.meshUploads << " mesh uploads in all\n";
     }
     renderer_.reset();
 }

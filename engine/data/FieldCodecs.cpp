@@ -208,13 +208,21 @@ bool ReadRefSpec(const nlohmann::json& j, RefSpec& out, FieldContext& ctx) {
     return true;
 }
 
+bool IsInt(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        return j.get<std::uint64_t>() <=
+               static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    return j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
 bool ReadMethodArg(const nlohmann::json& j, MethodArg& out, FieldContext& ctx) {
     if (j.is_null()) {
         out = std::monostate{};
     } else if (j.is_boolean()) {
         out = j.get<bool>();
-    } else if (j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-               j.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+    } else if (IsInt(j)) {
         out = j.get<int>();
     } else if (j.is_number()) {
         out = j.get<float>();

@@ -59,6 +59,8 @@ struct FieldCodec;  // specialise for your own value types (see above)
 namespace codec {
 // "a string", "an array", ... for messages.
 std::string KindOf(const nlohmann::json& j);
+// A whole number that an int holds (a larger one would be cut down to some other value).
+bool IsInt(const nlohmann::json& j);
 bool Expect(bool ok, const nlohmann::json& j, std::string_view what, FieldContext& ctx);
 bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* keys,
                 FieldContext& ctx, std::string_view what);

@@ -265,7 +265,7 @@ bool TemplateCompiler::ApplyObjectKey(const std::string& key, const nlohmann::js
             } else {
                 node.layer = layer;
             }
-        } else if (value.is_number_integer() && value.get<int>() >= 0 &&
+        } else if (codec::IsInt(value) && value.get<int>() >= 0 &&
                    value.get<int>() < Layers::kCount) {
             node.layer = value.get<int>();
         } else {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
@@ -195,7 +196,7 @@ void ReadEvent(const json& j, AnimationClip& clip, const std::string& where, Pro
         const json& a = j.at("arg");
         if (a.is_boolean()) {
             e.arg = a.get<bool>();
-        } else if (a.is_number_integer()) {
+        } else if (codec::IsInt(a)) {
             e.arg = a.get<int>();
         } else if (a.is_number()) {
             e.arg = a.get<float>();
@@ -289,7 +290,7 @@ bool ReadParameter(const json& j, AnimatorController& c, const std::string& wher
         c.AddParameter(name, AnimatorParameterType::Float).defaultFloat =
             def ? def->get<float>() : 0.0f;
     } else if (type == "int") {
-        if (def && !def->is_number_integer()) {
+        if (def && !codec::IsInt(*def)) {
             return bad("a whole number");
         }
         c.AddParameter(name, AnimatorParameterType::Int).defaultInt = def ? def->get<int>() : 0;

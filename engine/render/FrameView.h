@@ -37,8 +37,9 @@ struct FrameView {
 // Draw calls and uploads of one frame.
 struct RenderStats {
     int drawCalls = 0;
-    int instances = 0;  // meshes and sprites drawn
-    int culled = 0;     // meshes and sprites outside the camera's view, not drawn
+    int instances = 0;   // meshes and sprites drawn
+    int culled = 0;      // meshes and sprites outside the camera's view, not drawn
+    long triangles = 0;  // of the meshes and sprites drawn
     int particles = 0;
     int uiQuads = 0;
     long meshUploads = 0;  // since the renderer was made

@@ -330,6 +330,7 @@ void MeshPass::Draw(const std::vector<Batch>& batches, const FrameView& view, Re
                                 batch.count);
         ++stats.drawCalls;
         stats.instances += batch.count;
+        stats.triangles += static_cast<long>(batch.mesh->indexCount() / 3) * batch.count;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

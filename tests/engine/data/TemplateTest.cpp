@@ -156,7 +156,8 @@ TEST_F(DataTest, BrokenSceneFileLoadsItsSoundPartsAndNamesEveryProblem) {
                 {"type": "Probe", "hp": "lots", "label": "kept", "hpp": 1, "buddy": {"ref": "Nowhere"}},
                 {"type": "Rigidbodyy"}]},
             {"template": "Missing/Thing", "name": "Ghost"}]}]},
-        {"name": "Player", "components": [{"type": "Probe", "target": {"ref": "Level/Area2/Drill"},
+        {"name": "Player", "layer": 4294967296,
+         "components": [{"type": "Probe", "target": {"ref": "Level/Area2/Drill"},
                                            "mode": "Walk", "color": "#12", "buddy": {"ref": "Level"}}]}]})");
     SceneFiles::Install(world);
     EXPECT_TRUE(world.LoadSceneNow("Game"));
@@ -170,6 +171,9 @@ TEST_F(DataTest, BrokenSceneFileLoadsItsSoundPartsAndNamesEveryProblem) {
              drill + "unknown component type 'Rigidbodyy'",
              drill + "field 'layer': unknown layer \"Nope\"",
              file + "object 'Level/Area2/Ghost': no template 'Missing/Thing'",
+             // past an int, not cut down to layer 0
+             file +
+                 "object 'Player': field 'layer': expected a layer name or a number from 0 to 31",
              file +
                  "object 'Player': component 'Probe': field 'mode': unknown value 'Walk' (one of "
                  "Idle, Run, Fly)",

@@ -36,7 +36,8 @@ TEST(AnimationAssetsTest, ReadsAClip) {
           { "time": 1.8, "function": "ShatterIce", "arg": 3 },
           { "time": 1.2, "function": "EnoughForSuccessShatter" },
           { "time": 1.5, "function": "Note", "arg": "half" },
-          { "time": 1.6, "function": "Scale", "arg": 0.5 }
+          { "time": 1.6, "function": "Scale", "arg": 0.5 },
+          { "time": 1.7, "function": "Scale", "arg": 3000000000 }
         ]
     })",
                                    &problems);
@@ -49,11 +50,12 @@ TEST(AnimationAssetsTest, ReadsAClip) {
     EXPECT_EQ(clip->curves()[1].curve.arity(), 3);
     EXPECT_EQ(clip->curves()[1].curve.interpolation(), ClipInterpolation::Smooth);
     EXPECT_EQ(clip->curves()[2].curve.interpolation(), ClipInterpolation::Constant);
-    ASSERT_EQ(clip->events().size(), 4u);
+    ASSERT_EQ(clip->events().size(), 5u);
     EXPECT_EQ(clip->events()[0].function, "EnoughForSuccessShatter");
     EXPECT_EQ(clip->events()[1].arg, MethodArg(std::string("half")));
     EXPECT_EQ(clip->events()[2].arg, MethodArg(0.5f));
-    EXPECT_EQ(clip->events()[3].arg, MethodArg(3));
+    EXPECT_EQ(clip->events()[3].arg, MethodArg(3e9f));  // too big for an int: kept as a number
+    EXPECT_EQ(clip->events()[4].arg, MethodArg(3));
 }
 
 TEST(AnimationAssetsTest, BrokenFilesNameEveryProblem) {
@@ -84,7 +86,8 @@ TEST(AnimationAssetsTest, BrokenFilesNameEveryProblem) {
         {R"({"states": []})", {"expected at least one state"}},
         {R"({"parameters": [{"name": "a", "type": "bool"}, {"name": "a", "type": "int"},
                             {"name": "b", "type": "vector"}, {"name": "c", "type": "int"},
-                            {"name": "d", "type": "int", "default": 1.5}],
+                            {"name": "d", "type": "int", "default": 1.5},
+                            {"name": "e", "type": "int", "default": 4294967296}],
              "states": [{"name": "S", "clip": "Clips/Missing"}, {"name": "S"}],
              "defaultState": "T",
              "transitions": [{"from": "S", "to": "Nowhere"},
@@ -93,7 +96,8 @@ TEST(AnimationAssetsTest, BrokenFilesNameEveryProblem) {
                                 {"parameter": "z"}, {"parameter": "c", "mode": "less"},
                                 {"parameter": "c", "mode": "sometimes", "value": 1}]}]})",
          {"parameters[1].name: a second parameter 'a'", "parameters[2].type",
-          "parameters[4].default: expected a whole number", "states[0].clip: no clip",
+          "parameters[4].default: expected a whole number",
+          "parameters[5].default: expected a whole number", "states[0].clip: no clip",
           "states[1].name: a second state 'S'", "defaultState: no state 'T'",
           "transitions[0]: no transition from 'S' to 'Nowhere'",
           "conditions[0].mode: 'a' is not a number", "conditions[1].parameter: no parameter 'z'",
