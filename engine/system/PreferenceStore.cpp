@@ -1,15 +1,12 @@
 #include "engine/system/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "engine/system/AtomicFile.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/Log.h"
 #include "engine/system/PreferenceCodec.h"
@@ -18,46 +15,6 @@ namespace engine {
 namespace {
 
 PreferenceStore* installedStore = nullptr;
-
-PreferenceStore::BeforeRenameHook& Hook() {
-    static PreferenceStore::BeforeRenameHook hook;
-    return hook;
-}
-
-std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
-}
-
-void LogFailure(const std::filesystem::path& file, std::string_view what) {
-    Log::Error("preferences " + file.string() + ": " + std::string(what) + ": " +
-               std::strerror(errno));
-}
-
-bool WriteAll(int fd, const std::string& contents) {
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here loses nothing already written.
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 }  // namespace
 
@@ -159,39 +116,18 @@ bool PreferenceStore::Save() {
 }
 
 bool PreferenceStore::WriteFile(const std::string& contents) const {
-    std::filesystem::path folder = file_.parent_path();
     std::error_code error;
-    if (!folder.empty()) {
+    if (const std::filesystem::path folder = file_.parent_path(); !folder.empty()) {
         std::filesystem::create_directories(folder, error);
     }
-    const std::filesystem::path temporary = TemporaryFor(file_);
-    // O_TRUNC also clears a stale temporary left by an earlier crash.
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogFailure(temporary, "cannot be created");
+    try {
+        AtomicFile::Write(
+            file_, {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
+        return true;
+    } catch (const std::system_error& failure) {
+        Log::Error(std::string("preferences: cannot save: ") + failure.what());
         return false;
     }
-    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    if (!ok) {
-        LogFailure(temporary, "cannot be written");
-    }
-    if (::close(fd) != 0 && ok) {
-        LogFailure(temporary, "cannot be written");
-        ok = false;
-    }
-    if (ok && Hook()) {
-        Hook()(temporary);
-    }
-    if (ok && ::rename(temporary.c_str(), file_.c_str()) != 0) {
-        LogFailure(file_, "cannot be replaced");
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
 }
 
 PreferenceStore& PreferenceStore::Current() {
@@ -205,10 +141,6 @@ void PreferenceStore::SetCurrent(PreferenceStore* store) {
 
 std::filesystem::path PreferenceStore::DefaultFile() {
     return DataFolder::Path() / kFileName;
-}
-
-void PreferenceStore::SetBeforeRenameHook(BeforeRenameHook hook) {
-    Hook() = std::move(hook);
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 // empty with one logged error; the file is left untouched until the next save.
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,11 +40,6 @@ public:
     // The game's preference file in the data folder.
     static constexpr const char* kFileName = "preferences.txt";
     static std::filesystem::path DefaultFile();
-
-    // Test seam: called by Save() once the temporary file is written and synced, just before
-    // it is renamed over the real one (a test kills the process here).
-    using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
-    static void SetBeforeRenameHook(BeforeRenameHook hook);
 
 private:
     void Load();

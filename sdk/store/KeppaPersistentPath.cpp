@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/system/AtomicFile.h"
 #include "engine/system/Log.h"
-#include "sdk/store/AtomicFile.h"
+#include "sdk/store/FileClaims.h"
 #include "sdk/store/KeppaUtils.h"
 #include "sdk/store/MainThreadQueue.h"
 
@@ -19,7 +20,7 @@ void KeppaPersistentPath::Save() {
     if (FileClaims::IsClaimed(path)) {
         throw std::system_error(EBUSY, std::generic_category(), path);
     }
-    AtomicFile::Write(path, bytes);
+    engine::AtomicFile::Write(path, bytes);
 }
 
 void KeppaPersistentPath::SaveAsync(Completed onComplete) {
@@ -41,7 +42,7 @@ void KeppaPersistentPath::SaveAsync(Completed onComplete) {
                      &queue]() mutable {
         std::string failure;
         try {
-            AtomicFile::Write(path, bytes);
+            engine::AtomicFile::Write(path, bytes);
         } catch (const std::exception& error) {
             failure = error.what();
         }

@@ -5,7 +5,7 @@
 namespace Orvanta {
 
 // Keeps the payload as the file KeppaUtils::GetPersistentPath(id). Files are replaced
-// crash-safe (AtomicFile): a save interrupted at any point leaves the previous payload.
+// crash-safe (engine::AtomicFile): a save interrupted at any point leaves the previous payload.
 // Create through the factories (the asynchronous save keeps the store alive by shared_ptr).
 class KeppaPersistentPath : public Keppa {
 public:

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "engine/crypto/Base64.h"
+#include "engine/system/AtomicFile.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceCodec.h"
 #include "engine/system/PreferenceStore.h"
-#include "sdk/store/AtomicFile.h"
 #include "sdk/store/Encryptor.h"
 #include "sdk/store/KeppaUtils.h"
 #include "sdk/store/NrbfError.h"
@@ -68,7 +68,7 @@ int TableFromInput(std::istream& in, Hashtable& table, std::ostream& err) {
 
 int SaveFile(const std::string& file, const Bytes& bytes, std::ostream& err) {
     try {
-        Orvanta::AtomicFile::Write(file, bytes);
+        engine::AtomicFile::Write(file, bytes);
         return kOk;
     } catch (const std::exception& error) {
         err << "keppa: cannot write " << error.what() << "\n";

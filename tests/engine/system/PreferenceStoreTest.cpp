@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/system/AtomicFile.h"
 #include "tests/engine/system/LogCapture.h"
 #include "tests/engine/system/TempFolder.h"
 
@@ -184,7 +185,7 @@ TEST_F(PreferenceStoreTest, AKillBeforeTheRenameLeavesTheOldValuesReadable) {
 
     EXPECT_EXIT(
         {
-            PreferenceStore::SetBeforeRenameHook([](const std::filesystem::path&) { _exit(42); });
+            AtomicFile::SetBeforeRenameHook([](const std::filesystem::path&) { _exit(42); });
             PreferenceStore store(File());
             store.SetInt("level", 9);
             store.SetString("name", "new");

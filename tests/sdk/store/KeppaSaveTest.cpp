@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "StoreTestSupport.h"
-#include "sdk/store/AtomicFile.h"
+#include "engine/system/AtomicFile.h"
 #include "sdk/store/KeppaPersistentPath.h"
 #include "sdk/store/KeppaUtils.h"
 
@@ -45,7 +45,7 @@ TEST_F(KeppaSave, AsyncSaveOfAShorterPayloadLeavesExactlyTheNewOne) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(std::filesystem::file_size(File()), 352u);
     EXPECT_TRUE(Open()->hashtable.empty());
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(File())));
+    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::TemporaryPath(File())));
 }
 
 TEST_F(KeppaSave, AsyncSaveWithoutCallbackCompletesSilently) {
@@ -84,7 +84,8 @@ TEST_F(KeppaSave, ProcessKilledMidSaveLeavesTheOldFileReadable) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        AtomicFile::SetBeforeRenameHook([] { ::raise(SIGKILL); });
+        engine::AtomicFile::SetBeforeRenameHook(
+            [](const std::filesystem::path&) { ::raise(SIGKILL); });
         store->Set("generation", 2);
         store->Set("long", std::string(3000, 'y'));
         store->Save();
@@ -96,7 +97,8 @@ TEST_F(KeppaSave, ProcessKilledMidSaveLeavesTheOldFileReadable) {
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
     EXPECT_EQ(ReadBytes(File()), old);
-    EXPECT_TRUE(std::filesystem::exists(AtomicFile::TemporaryPath(File())));  // the torn write
+    EXPECT_TRUE(
+        std::filesystem::exists(engine::AtomicFile::TemporaryPath(File())));  // the torn write
     EXPECT_EQ(Open()->Get<int>("generation"), 1);
     store->Set("generation", 3);
     store->Save();  // a leftover temporary file does not block the next save

@@ -1,4 +1,4 @@
-#include "sdk/store/AtomicFile.h"
+#include "engine/system/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,15 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <set>
 #include <system_error>
 
-namespace Orvanta {
+namespace engine {
 
 namespace {
 
-std::function<void()>& BeforeRenameHook() {
-    static std::function<void()> hook;
+AtomicFile::BeforeRenameHook& Hook() {
+    static AtomicFile::BeforeRenameHook hook;
     return hook;
 }
 
@@ -67,11 +66,6 @@ void SyncFolder(const std::filesystem::path& file) {
     }
 }
 
-std::set<std::filesystem::path>& Claims() {
-    static std::set<std::filesystem::path> claims;
-    return claims;
-}
-
 }  // namespace
 
 std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& path) {
@@ -80,8 +74,8 @@ std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& pat
     return temporary;
 }
 
-void AtomicFile::SetBeforeRenameHook(std::function<void()> hook) {
-    BeforeRenameHook() = std::move(hook);
+void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook) {
+    Hook() = std::move(hook);
 }
 
 void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -109,8 +103,8 @@ void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::u
     if (::fsync(fd) != 0) {
         Fail(temporaryPath, errno);
     }
-    if (BeforeRenameHook()) {
-        BeforeRenameHook()();
+    if (Hook()) {
+        Hook()(temporaryPath);
     }
     if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
         Fail(path, errno);
@@ -119,16 +113,4 @@ void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::u
     SyncFolder(path);
 }
 
-bool FileClaims::TryClaim(const std::filesystem::path& path) {
-    return Claims().insert(path.lexically_normal()).second;
-}
-
-bool FileClaims::IsClaimed(const std::filesystem::path& path) {
-    return Claims().contains(path.lexically_normal());
-}
-
-void FileClaims::Release(const std::filesystem::path& path) {
-    Claims().erase(path.lexically_normal());
-}
-
-}  // namespace Orvanta
+}  // namespace engine

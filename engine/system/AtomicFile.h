@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-namespace Orvanta {
+namespace engine {
 
 // Crash-safe whole-file replacement: the bytes go to "<file>.tmp" in the same folder, are
 // flushed, and the temporary file is renamed over the file. A crash at any point leaves either
@@ -17,17 +17,10 @@ public:
     static void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 
-    // Test hook: runs after the temporary file is flushed and before the rename.
-    static void SetBeforeRenameHook(std::function<void()> hook);
+    // Test seam: runs once the temporary file is written and synced, just before it is renamed
+    // over the real one (a test kills the process here).
+    using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
+    static void SetBeforeRenameHook(BeforeRenameHook hook);
 };
 
-// Files held by an asynchronous save from the moment it opens them until its completion runs
-// on the main thread; any other save of a held file fails. Main thread only.
-class FileClaims {
-public:
-    static bool TryClaim(const std::filesystem::path& path);
-    static bool IsClaimed(const std::filesystem::path& path);
-    static void Release(const std::filesystem::path& path);
-};
-
-}  // namespace Orvanta
+}  // namespace engine
