@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "app/FramePresenter.h"
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
-#include "app/GameTrace.h"
 #include "app/RunSupport.h"
+#include "app/RunTrace.h"
 #include "app/SceneClock.h"
-#include "app/TraceWriter.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -30,19 +28,9 @@ int HeadlessRun::Run() {
     if (!script) {
         return 2;
     }
-    std::ofstream traceFile;
-    std::ostream* traceOut = nullptr;
-    if (options_.trace) {
-        if (*options_.trace == "-") {
-            traceOut = &out_;
-        } else {
-            traceFile.open(*options_.trace, std::ios::out | std::ios::trunc);
-            if (!traceFile) {
-                err_ << "frostfinger: --trace " << *options_.trace << ": cannot write the file\n";
-                return 2;
-            }
-            traceOut = &traceFile;
-        }
+    RunTrace trace;
+    if (!trace.Open(options_, out_, err_)) {
+        return 2;
     }
     std::unique_ptr<FramePresenter> presenter = CreateHeadlessPresenter(options_);
     if (options_.screenshot && !presenter) {
@@ -77,17 +65,7 @@ int HeadlessRun::Run() {
                 std::move(*script), [&clock] { return clock.seconds(); }));
         }
 
-        // The trace subscribes last, so that it sees what the game did and changes nothing.
-        std::optional<TraceWriter> trace;
-        if (traceOut) {
-            trace.emplace(*traceOut, clock);
-        }
-        const engine::EventToken traceLoads =
-            world.sceneLoaded.Subscribe([&world](const std::string& name) {
-                engine::Trace::Emit("SceneLoaded", {{"name", name}});
-                GameTrace::AttachTo(world);
-            });
-
+        trace.Start(world, clock);
         if (!world.LoadSceneNow(firstScene)) {
             err_ << "frostfinger: the scene " << firstScene << " did not load\n";
             status = 1;
@@ -114,15 +92,13 @@ int HeadlessRun::Run() {
         }
 
         world.NotifyApplicationQuit();
-        world.sceneLoaded.Unsubscribe(traceLoads);
+        if (!trace.Stop(world, err_)) {
+            status = 1;
+        }
         if (options_.stats) {
             // Beside a trace on standard output, the figures go to standard error.
-            stats.Report(traceOut == &out_ ? err_ : out_, presenter != nullptr);
+            stats.Report(trace.toStandardOutput() ? err_ : out_, presenter != nullptr);
         }
-    }
-    if (traceFile.is_open() && !traceFile.flush()) {
-        err_ << "frostfinger: --trace " << *options_.trace << ": write failed\n";
-        status = 1;
     }
     return status;
 }

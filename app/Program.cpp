@@ -21,7 +21,7 @@ int Program::Main(std::span<const std::string> args, std::ostream& out, std::ost
             break;
     }
     if (!command.options.headless) {
-        return RunWindowed(command.options, err);
+        return RunWindowed(command.options, out, err);
     }
     return HeadlessRun(command.options, out, err).Run();
 }

@@ -12,6 +12,7 @@
 #include "app/GameScenes.h"
 #include "app/GlPresenter.h"
 #include "app/RunSupport.h"
+#include "app/RunTrace.h"
 #include "app/SceneClock.h"
 #include "app/WindowEvents.h"
 #include "engine/audio/AudioBackend.h"
@@ -53,9 +54,13 @@ private:
 
 }  // namespace
 
-int RunWindowed(const RunOptions& options, std::ostream& err) {
+int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err) {
     std::optional<std::vector<engine::ScriptedAction>> script = LoadInputScript(options, err);
     if (!script) {
+        return 2;
+    }
+    RunTrace trace;
+    if (!trace.Open(options, out, err)) {
         return 2;
     }
     engine::GlWindowOptions windowOptions;
@@ -91,6 +96,7 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
         };
         resize();
         GlPresenter presenter(*window);
+        trace.Start(world, clock);
         if (!world.LoadSceneNow(firstScene)) {
             err << "frostfinger: the scene " << firstScene << " did not load\n";
             status = 1;
@@ -148,8 +154,11 @@ int RunWindowed(const RunOptions& options, std::ostream& err) {
             status = 1;
         }
         world.NotifyApplicationQuit();
+        if (!trace.Stop(world, err)) {
+            status = 1;
+        }
         if (options.stats) {
-            stats.Report(err, true);
+            stats.Report(trace.toStandardOutput() ? err : out, true);
         }
     }
     return status;

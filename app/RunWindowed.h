@@ -6,4 +6,4 @@
 
 #include "app/RunOptions.h"
 
-int RunWindowed(const RunOptions& options, std::ostream& err);
+int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err);

@@ -77,8 +77,12 @@ TEST_F(ProgramTest, BadFilesAndFlagsExitWithTwo) {
 
 TEST_F(ProgramTest, WindowedRunOpensAWindowPlaysAndQuits) {
     // The offscreen video driver stands in for a display.
-    const Outcome o = RunProgram({"--window", "270x480", "--frames", "3", "--data-dir", dataDir});
+    const Outcome o =
+        RunProgram({"--window", "270x480", "--frames", "3", "--trace", "-", "--data-dir", dataDir});
     EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find(R"("event":"SceneLoaded","name":"Game")"), std::string::npos)
+        << "a windowed run traces too:\n"
+        << o.out;
 }
 
 TEST_F(ProgramTest, HeadlessScreenshotWritesAPng) {
