@@ -69,13 +69,14 @@ void PointInstances(std::size_t firstInstance) {
 }
 
 std::string VariantSource(const char* source, bool textured, bool twoSided) {
-    if (textured && twoSided) {
-        return Shaders::WithDefines(source, {"TEXTURED", "TWO_SIDED"});
+    std::vector<const char*> defines;
+    if (textured) {
+        defines.push_back("TEXTURED");
     }
-    if (textured || twoSided) {
-        return Shaders::WithDefines(source, {textured ? "TEXTURED" : "TWO_SIDED"});
+    if (twoSided) {
+        defines.push_back("TWO_SIDED");
     }
-    return source;
+    return Shaders::WithDefines(source, defines);
 }
 
 }  // namespace

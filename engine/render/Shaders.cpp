@@ -115,7 +115,7 @@ void main() {
 }
 )";
 
-std::string WithDefines(std::string_view source, std::initializer_list<const char*> defines) {
+std::string WithDefines(std::string_view source, std::span<const char* const> defines) {
     const std::size_t versionEnd = source.find('\n') + 1;  // #version must stay first
     std::string text(source.substr(0, versionEnd));
     for (const char* name : defines) {

@@ -1,7 +1,7 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's programs.
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,7 +13,7 @@ namespace engine::Shaders {
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // source with a #define line for each name, after its #version line.
-std::string WithDefines(std::string_view source, std::initializer_list<const char*> defines);
+std::string WithDefines(std::string_view source, std::span<const char* const> defines);
 // The sky gradient: a full-screen triangle on the far plane, drawn where nothing is nearer.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
