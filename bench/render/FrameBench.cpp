@@ -111,7 +111,7 @@ BENCHMARK(BM_Spheres)
     ->Args({10, 48, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The game scene of level 1 with the finger held on the drill from its first second.
+// The game scene of level 1: the level started by a tap, then the finger held on the drill.
 void BM_GameFrameWhileDrilling(benchmark::State& state) {
     engine::PreferenceStore prefs;
     engine::PreferenceStore::SetCurrent(&prefs);
@@ -126,9 +126,17 @@ void BM_GameFrameWhileDrilling(benchmark::State& state) {
             state.SkipWithError("the game scene did not load");
             return;
         }
-        for (int frame = 0; frame < 60; ++frame) {
-            world.Step(kDt);
-        }
+        const auto steps = [&world](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                world.Step(kDt);
+            }
+        };
+        steps(60);
+        // The first tap starts the level; the finger that comes down next turns the drill.
+        input.Push(engine::InputEvent::Down(glm::vec2(kScreen) * 0.5f));
+        steps(6);
+        input.Push(engine::InputEvent::Up());
+        steps(24);
         input.Push(engine::InputEvent::Down(glm::vec2(kScreen) * 0.5f));
         // Drawn too, so that the programs the drilling needs are compiled before timing.
         engine::SceneRenderer& renderer = Renderer();
