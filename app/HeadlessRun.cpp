@@ -11,6 +11,7 @@
 #include "app/RunSupport.h"
 #include "app/RunTrace.h"
 #include "app/SceneClock.h"
+#include "app/WorldTrace.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -65,7 +66,7 @@ int HeadlessRun::Run() {
                 std::move(*script), [&clock] { return clock.seconds(); }));
         }
 
-        trace.Start(world, clock);
+        const WorldTrace worldTrace(trace.stream(), world, clock);
         if (!world.LoadSceneNow(firstScene)) {
             err_ << "frostfinger: the scene " << firstScene << " did not load\n";
             status = 1;
@@ -92,13 +93,13 @@ int HeadlessRun::Run() {
         }
 
         world.NotifyApplicationQuit();
-        if (!trace.Stop(world, err_)) {
-            status = 1;
-        }
         if (options_.stats) {
             // Beside a trace on standard output, the figures go to standard error.
             stats.Report(trace.toStandardOutput() ? err_ : out_, presenter != nullptr);
         }
+    }
+    if (!trace.Finish(err_)) {
+        status = 1;
     }
     return status;
 }

@@ -15,6 +15,7 @@
 #include "app/RunTrace.h"
 #include "app/SceneClock.h"
 #include "app/WindowEvents.h"
+#include "app/WorldTrace.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/Random.h"
@@ -96,7 +97,7 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
         };
         resize();
         GlPresenter presenter(*window);
-        trace.Start(world, clock);
+        const WorldTrace worldTrace(trace.stream(), world, clock);
         if (!world.LoadSceneNow(firstScene)) {
             err << "frostfinger: the scene " << firstScene << " did not load\n";
             status = 1;
@@ -154,12 +155,12 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
             status = 1;
         }
         world.NotifyApplicationQuit();
-        if (!trace.Stop(world, err)) {
-            status = 1;
-        }
         if (options.stats) {
             stats.Report(trace.toStandardOutput() ? err : out, true);
         }
+    }
+    if (!trace.Finish(err)) {
+        status = 1;
     }
     return status;
 }

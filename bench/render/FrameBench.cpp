@@ -55,6 +55,7 @@ void Frames(benchmark::State& state, engine::World& world) {
         engine::SceneRenderer::Finish();
     }
     state.counters["draws"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
 
 // The main camera at the origin looking along +z, and a light.
@@ -83,7 +84,7 @@ void BM_SkyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SkyFrame)->Unit(benchmark::kMillisecond);
 
-// N small spheres of `segments` × segments/2 quads, sharing one mesh (instanced, one draw)
+// N small spheres of `segments` around and segments/2 rings, sharing one mesh (instanced, one draw)
 // or each with a mesh of its own (a draw each).
 void BM_Spheres(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -100,7 +101,6 @@ void BM_Spheres(benchmark::State& state) {
             shared ? mesh : engine::Primitives::Sphere(0.5f, segments, segments / 2);
     }
     Frames(state, world);
-    state.counters["triangles"] = static_cast<double>(count * segments * segments / 2 * 2);
 }
 BENCHMARK(BM_Spheres)
     ->ArgNames({"count", "segments", "shared"})

@@ -253,7 +253,7 @@ bool ReadEnum(const nlohmann::json& j, std::type_index type, std::int64_t& out, 
         ctx.Error("unknown value '" + name + "' (one of " + known + ")");
         return false;
     }
-    if (j.is_number_integer()) {
+    if (IsInt(j)) {
         const std::int64_t v = j.get<std::int64_t>();
         if (info && !info->NameOf(v)) {
             ctx.Error("no value " + std::to_string(v) + " in this enum");

@@ -73,17 +73,7 @@ void Mesh::ClearBlendShapes() {
 }
 
 void Mesh::RecalculateBounds() {
-    if (positions_.empty()) {
-        bounds_ = {};
-        return;
-    }
-    glm::vec3 lo = positions_[0];
-    glm::vec3 hi = positions_[0];
-    for (const glm::vec3& p : positions_) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    bounds_ = Bounds::FromMinMax(lo, hi);
+    bounds_ = Bounds::Of(positions_);
 }
 
 void Mesh::RecalculateNormals() {

@@ -58,14 +58,7 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GpuMesh::Enclose(const std::vector<glm::vec3>& positions) {
-    Bounds box;
-    if (!positions.empty()) {
-        box = Bounds::FromMinMax(positions.front(), positions.front());
-    }
-    for (const glm::vec3& p : positions) {
-        box.Encapsulate(p);
-    }
+void GpuMesh::Enclose(const std::vector<glm::vec3>& positions, const Bounds& box) {
     boundsCenter_ = box.center;
     boundsRadius_ = 0.0f;
     for (const glm::vec3& p : positions) {
@@ -76,7 +69,7 @@ void GpuMesh::Enclose(const std::vector<glm::vec3>& positions) {
 void GpuMesh::Upload(const Mesh& mesh, const std::vector<glm::vec3>* positions,
                      const std::vector<glm::vec3>* normals) {
     const std::vector<glm::vec3>& points = positions ? *positions : mesh.positions();
-    Enclose(points);
+    Enclose(points, positions ? Bounds::Of(*positions) : mesh.bounds());
     const std::vector<float> data = Interleave(mesh, points, normals ? *normals : mesh.normals());
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);

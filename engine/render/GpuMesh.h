@@ -10,6 +10,7 @@
 namespace engine {
 
 class Mesh;
+struct Bounds;
 
 class GpuMesh {
 public:
@@ -39,7 +40,8 @@ private:
     glm::vec3 boundsCenter_{0.0f};
     float boundsRadius_ = 0.0f;
 
-    void Enclose(const std::vector<glm::vec3>& positions);
+    // Around the box's centre, out to the farthest point.
+    void Enclose(const std::vector<glm::vec3>& positions, const Bounds& box);
 };
 
 }  // namespace engine

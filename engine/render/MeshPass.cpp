@@ -93,8 +93,11 @@ MeshPass::Variant::Variant(bool textured, bool twoSided)
     uniforms.fog = program.Uniform("uFog");
     uniforms.fogColor = program.Uniform("uFogColor");
     uniforms.fogRange = program.Uniform("uFogRange");
-    uniforms.texture = program.Uniform("uTexture");
     uniforms.lit = program.Uniform("uLit");
+    if (program.id()) {
+        glUseProgram(program.id());
+        glUniform1i(program.Uniform("uTexture"), 0);  // the one texture unit
+    }
 }
 
 MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures)
@@ -245,6 +248,18 @@ void MeshPass::Prepare(World& world, const FrameView& view, RenderStats& stats) 
     });
     AddBatches(opaque, opaque_);
     AddBatches(transparent, transparent_);
+    // The camera and light of this frame, once, for the programs that will draw.
+    std::array<bool, 4> used{};
+    for (const std::vector<Batch>* batches : {&opaque_, &transparent_}) {
+        for (const Batch& batch : *batches) {
+            used[VariantIndex(batch.state)] = true;
+        }
+    }
+    for (std::size_t i = 0; i < variants_.size(); ++i) {
+        if (used[i] && variants_[i]->program.id()) {
+            SetFrameUniforms(*variants_[i], view);
+        }
+    }
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
@@ -295,17 +310,11 @@ void MeshPass::SetFrameUniforms(const Variant& variant, const FrameView& view) c
     glUniform1i(u.fog, view.fog ? 1 : 0);
     glUniform3fv(u.fogColor, 1, glm::value_ptr(view.fogColor));
     glUniform2fv(u.fogRange, 1, glm::value_ptr(view.fogRange));
-    glUniform1i(u.texture, 0);
 }
 
-void MeshPass::Draw(const std::vector<Batch>& batches, const FrameView& view, RenderStats& stats) {
+void MeshPass::Draw(const std::vector<Batch>& batches, RenderStats& stats) {
     if (batches.empty()) {
         return;
-    }
-    for (const auto& variant : variants_) {
-        if (variant->program.id()) {
-            SetFrameUniforms(*variant, view);
-        }
     }
     current_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
@@ -339,12 +348,12 @@ void MeshPass::Draw(const std::vector<Batch>& batches, const FrameView& view, Re
     glFrontFace(GL_CCW);
 }
 
-void MeshPass::DrawOpaque(const FrameView& view, RenderStats& stats) {
-    Draw(opaque_, view, stats);
+void MeshPass::DrawOpaque(RenderStats& stats) {
+    Draw(opaque_, stats);
 }
 
-void MeshPass::DrawTransparent(const FrameView& view, RenderStats& stats) {
-    Draw(transparent_, view, stats);
+void MeshPass::DrawTransparent(RenderStats& stats) {
+    Draw(transparent_, stats);
 }
 
 }  // namespace engine

@@ -28,10 +28,11 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    // Gathers the renderers in view, sorts them and uploads their instance data.
+    // Gathers the renderers in view, sorts them, uploads their instance data and gives the
+    // programs that will draw them the frame's camera and light.
     void Prepare(World& world, const FrameView& view, RenderStats& stats);
-    void DrawOpaque(const FrameView& view, RenderStats& stats);
-    void DrawTransparent(const FrameView& view, RenderStats& stats);
+    void DrawOpaque(RenderStats& stats);
+    void DrawTransparent(RenderStats& stats);
 
     // Every program variant, for reporting the ones that did not link.
     std::array<const GlProgram*, 4> programs() const;
@@ -67,7 +68,7 @@ private:
              const glm::mat4& model, const glm::vec4& tint, const FrameView& view);
     void Collect(World& world, const FrameView& view, RenderStats& stats);
     void AddBatches(std::vector<Item*>& items, std::vector<Batch>& into);
-    void Draw(const std::vector<Batch>& batches, const FrameView& view, RenderStats& stats);
+    void Draw(const std::vector<Batch>& batches, RenderStats& stats);
     void Apply(const State& state);
 
     // Looked up once after linking; -1 (ignored by GL) when the program did not link.
@@ -81,7 +82,6 @@ private:
         int fog = -1;
         int fogColor = -1;
         int fogRange = -1;
-        int texture = -1;
         int lit = -1;
     };
     // One program of the mesh shader with its defines.

@@ -111,9 +111,9 @@ void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         meshPass_->Prepare(world, view, stats_);
-        meshPass_->DrawOpaque(view, stats_);
+        meshPass_->DrawOpaque(stats_);
         DrawSky(view);  // after the opaque queue: only where nothing covers it
-        meshPass_->DrawTransparent(view, stats_);
+        meshPass_->DrawTransparent(stats_);
         particles_->Draw(world, view, stats_);
     }
     glDisable(GL_DEPTH_TEST);
