@@ -12,6 +12,7 @@
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "tests/engine/system/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,6 @@ namespace {
 class GraphicsDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("ff_graphics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(root / "Meshes");
         std::filesystem::create_directories(root / "Materials");
         Write("Meshes/Ring.json",
@@ -37,11 +36,11 @@ protected:
     void TearDown() override {
         Resources::Clear();
         Resources::SetRoot(previousRoot);
-        std::filesystem::remove_all(root);
     }
     void Write(const char* path, const char* text) { std::ofstream(root / path) << text; }
 
-    std::filesystem::path root;
+    engine::testing::TempFolder folder;  // its own: tests run side by side in separate processes
+    std::filesystem::path root = folder.path;
     std::filesystem::path previousRoot;
 };
 

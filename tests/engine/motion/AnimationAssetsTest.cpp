@@ -9,6 +9,7 @@
 #include "engine/data/Template.h"
 #include "engine/motion/AnimationAssets.h"
 #include "engine/system/Log.h"
+#include "tests/engine/system/TempFolder.h"
 
 namespace engine::test {
 namespace {
@@ -116,24 +117,21 @@ TEST(AnimationAssetsTest, BrokenFilesNameEveryProblem) {
 // Clip and controller files under a scratch assets root, loaded by path and used by a template.
 class AnimationFilesTest : public AnimatorFixture {
 protected:
-    AnimationFilesTest()
-        : root_(std::filesystem::temp_directory_path() /
-                ("ff-anim-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+    // A folder of its own (tests run side by side in separate processes).
+    AnimationFilesTest() : root_(folder_.path) {
         Resources::Clear();
         Resources::SetRoot(root_);
     }
     ~AnimationFilesTest() override {
         Resources::Clear();
         Resources::SetRoot(FF_ASSETS_DIR);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path) << text;
     }
 
+    engine::testing::TempFolder folder_;
     std::filesystem::path root_;
 };
 
