@@ -166,39 +166,44 @@ void MeshPass::Collect(World& world, const FrameView& view, RenderStats& stats) 
             continue;
         }
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
+        bool added = true;  // nothing to draw is not out of view
         if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
-            if (meshRenderer->mesh &&
-                !Add(*renderer, meshes_.Get(*meshRenderer->mesh), 0, model, glm::vec4(1), view)) {
-                ++stats.culled;
+            if (meshRenderer->mesh) {
+                added =
+                    Add(*renderer, meshes_.Get(*meshRenderer->mesh), 0, model, glm::vec4(1), view);
             }
         } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
-            if (skinned->sharedMesh() &&
-                !Add(*renderer, meshes_.Get(*skinned), 0, model, glm::vec4(1), view)) {
-                ++stats.culled;
+            if (skinned->sharedMesh()) {
+                added = Add(*renderer, meshes_.Get(*skinned), 0, model, glm::vec4(1), view);
             }
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
             const glm::vec3 scale(sprite->size.x * (sprite->flipX ? -1.0f : 1.0f),
                                   sprite->size.y * (sprite->flipY ? -1.0f : 1.0f), 1.0f);
             const unsigned texture = textures_.Get(sprite->sprite);
-            if (!Add(*renderer, meshes_.Get(*quad_), texture, glm::scale(model, scale),
-                     sprite->color, view)) {
-                ++stats.culled;
-                continue;
+            added = Add(*renderer, meshes_.Get(*quad_), texture, glm::scale(model, scale),
+                        sprite->color, view);
+            if (added) {
+                SpriteState(items_.back().state, renderer->renderMaterial() != nullptr);
             }
-            // A sprite without a material of its own is a blended, unlit, two-sided quad.
-            State& state = items_.back().state;
-            if (!renderer->renderMaterial()) {
-                state = {Material::kTransparentQueue,
-                         static_cast<int>(BlendMode::Transparent),
-                         false,
-                         true,
-                         false,
-                         state.textured};
-            }
-            state.doubleSided = true;
-            state.mirrored = false;
+        }
+        if (!added) {
+            ++stats.culled;
         }
     }
+}
+
+// A sprite without a material of its own is a blended, unlit quad; every sprite is two-sided.
+void MeshPass::SpriteState(State& state, bool ownMaterial) {
+    if (!ownMaterial) {
+        state = {Material::kTransparentQueue,
+                 static_cast<int>(BlendMode::Transparent),
+                 false,
+                 true,
+                 false,
+                 state.textured};
+    }
+    state.doubleSided = true;
+    state.mirrored = false;
 }
 
 void MeshPass::AddBatches(std::vector<Item*>& items, std::vector<Batch>& into) {

@@ -67,6 +67,7 @@ private:
     bool Add(const Renderer& renderer, const GpuMesh& mesh, unsigned texture,
              const glm::mat4& model, const glm::vec4& tint, const FrameView& view);
     void Collect(World& world, const FrameView& view, RenderStats& stats);
+    static void SpriteState(State& state, bool ownMaterial);
     void AddBatches(std::vector<Item*>& items, std::vector<Batch>& into);
     void Draw(const std::vector<Batch>& batches, RenderStats& stats);
     void Apply(const State& state);

@@ -163,21 +163,17 @@ std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect) {
     UiRect part = rect;
     switch (image.fillMethod) {
         case FillMethod::Horizontal:
+        case FillMethod::Vertical: {
+            const int axis = image.fillMethod == FillMethod::Horizontal ? 0 : 1;
+            // Origin 1 fills from the right (top) end, 0 from the left (bottom).
             if (image.fillOrigin == 1) {
-                part.min.x = rect.max.x - rect.size().x * amount;
+                part.min[axis] = rect.max[axis] - rect.size()[axis] * amount;
             } else {
-                part.max.x = rect.min.x + rect.size().x * amount;
+                part.max[axis] = rect.min[axis] + rect.size()[axis] * amount;
             }
             Quad(rect, part, out);
             break;
-        case FillMethod::Vertical:
-            if (image.fillOrigin == 1) {
-                part.min.y = rect.max.y - rect.size().y * amount;
-            } else {
-                part.max.y = rect.min.y + rect.size().y * amount;
-            }
-            Quad(rect, part, out);
-            break;
+        }
         case FillMethod::Radial360:
             Radial(image, rect, out);
             break;
