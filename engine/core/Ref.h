@@ -1,12 +1,27 @@
 #pragma once
 // Ref<T>: a non-owning handle to an engine object that reads as empty once the target is destroyed.
+// Handles compare by identity (slot and generation), never by what they resolve to, so two
+// handles to two different destroyed objects differ. Dereferencing an empty handle is a fault:
+// it asserts in debug builds and, in release, is reported and thrown as EmptyRefError, which the
+// world's dispatch catches, so one faulty component does not take the program down.
 
 #include <concepts>
 #include <cstddef>
+#include <stdexcept>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+class EmptyRefError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+namespace detail {
+[[noreturn]] void EmptyRefAccess(const std::type_info& type);
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -19,14 +34,20 @@ public:
     requires std::derived_from<U, T> Ref(const Ref<U>& other) : id_(other.id()) {}
 
     T* get() const { return static_cast<T*>(Object::Find(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* target = get();
+        if (!target) {
+            detail::EmptyRefAccess(typeid(T));
+        }
+        return *target;
+    }
     explicit operator bool() const { return get() != nullptr; }
     ObjectId id() const { return id_; }
     void reset() { id_ = {}; }
 
-    // Same target (both empty counts as equal only when neither ever named anything live).
-    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    // Same object named: equal ids. A handle that never named anything equals only another such.
+    friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
     // Handles made from raw ids (the data layer re-points handles this way).

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
 #include "engine/system/PreferenceStore.h"
@@ -10,7 +12,18 @@
 namespace engine {
 namespace {
 World* current = nullptr;
+
+// A fault in one component's step is reported and the frame goes on with the others.
+template <class F>
+void Guarded(const Component& c, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Log::Error("object '" + c.gameObject().name() + "': " + e.what());
+    }
 }
+
+}  // namespace
 
 World::World() : previous_(current) {
     current = this;
@@ -104,7 +117,7 @@ void World::RunComponents(void (Component::*step)()) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* c = components_[i]; c && c->started_ && c->live_) {
-            (c->*step)();
+            Guarded(*c, [&] { (c->*step)(); });
         }
     }
 }
@@ -126,7 +139,7 @@ void World::RunStarts() {
         if (c->live_ && !c->destroying()) {
             c->started_ = true;
             pendingStart_[i] = {};
-            c->Start();
+            Guarded(*c, [c] { c->Start(); });
         }
     }
     std::erase_if(pendingStart_, [](ObjectId id) { return !id; });
@@ -155,11 +168,11 @@ void World::AwakenComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         pendingStart_.push_back(c.id());
-        c.Awake();
+        Guarded(c, [&c] { c.Awake(); });
     }
     if (c.enabled_ && !c.live_ && c.gameObject_->activeInHierarchy() && !c.destroying()) {
         c.live_ = true;
-        c.OnEnable();
+        Guarded(c, [&c] { c.OnEnable(); });
     }
 }
 
@@ -258,10 +271,10 @@ void World::Retire(Component& component) {
     component.destroying_ = true;
     if (component.live_) {
         component.live_ = false;
-        component.OnDisable();
+        Guarded(component, [&component] { component.OnDisable(); });
     }
     if (component.awoken_) {
-        component.OnDestroy();
+        Guarded(component, [&component] { component.OnDestroy(); });
     }
     coroutines_.StopAll(component.id());
 }

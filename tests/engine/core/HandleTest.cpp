@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -29,12 +33,81 @@ TEST(HandleTest, ReadsEmptyOnceTheTargetIsDestroyed) {
     world.Step(0.02f);
     EXPECT_FALSE(goRef);
     EXPECT_TRUE(goRef == nullptr);
-
-    // A new object reusing the freed slot is not the old one.
-    GameObject& other = world.CreateGameObject("b");
-    EXPECT_FALSE(goRef);
-    EXPECT_NE(goRef.get(), &other);
 }
+
+TEST(HandleTest, ANewObjectInAFreedSlotIsNotTheOldOne) {
+    World world;
+    GameObject& first = world.CreateGameObject("first");
+    const Ref<GameObject> stale = first;
+    const ObjectId old = stale.id();
+    world.Destroy(&first);
+    world.Step(0.02f);
+
+    // Whatever order the free slots are handed out in, one of these takes the old slot.
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < 64 && (made.empty() || made.back().id().index != old.index); ++i) {
+        made.push_back(world.CreateGameObject("next"));
+    }
+    const Ref<GameObject>& reused = made.back();
+    ASSERT_EQ(reused.id().index, old.index);
+    EXPECT_NE(reused.id().generation, old.generation);
+    EXPECT_FALSE(stale);
+    EXPECT_TRUE(reused);
+    EXPECT_FALSE(stale == reused);
+}
+
+TEST(HandleTest, HandlesCompareByIdentityNotByWhatTheyResolveTo) {
+    World world;
+    GameObject& a = world.CreateGameObject("a");
+    GameObject& b = world.CreateGameObject("b");
+    const Ref<GameObject> refA = a;
+    const Ref<GameObject> refB = b;
+    EXPECT_TRUE(refA == Ref<GameObject>(a));
+    EXPECT_FALSE(refA == refB);
+    world.Destroy(&a);
+    world.Destroy(&b);
+    world.Step(0.02f);
+    // Both read empty, yet they named two different objects.
+    EXPECT_FALSE(refA == refB);
+    EXPECT_TRUE(refA == nullptr);
+    EXPECT_FALSE(refA == Ref<GameObject>());
+    EXPECT_TRUE(Ref<GameObject>() == Ref<GameObject>(nullptr));
+}
+
+struct Reader : Component {
+    Ref<GameObject> target;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        (void)target->name();
+    }
+};
+
+#ifdef NDEBUG
+TEST(HandleTest, DereferencingAnEmptyHandleIsReportedAndTheFrameGoesOn) {
+    World world;
+    Reader& faulty = world.CreateGameObject("faulty").AddComponent<Reader>();
+    Reader& fine = world.CreateGameObject("fine").AddComponent<Reader>();
+    fine.target = world.CreateGameObject("target");
+    EXPECT_THROW((void)*faulty.target, EmptyRefError);
+
+    std::vector<std::string> lines;
+    const Log::Sink previous =
+        Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    world.Step(0.02f);
+    world.Step(0.02f);
+    Log::SetSink(previous);
+    EXPECT_EQ(faulty.updates, 2);
+    EXPECT_EQ(fine.updates, 2);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("object 'faulty'"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("empty handle to engine::GameObject"), std::string::npos);
+}
+#else
+TEST(HandleTest, DereferencingAnEmptyHandleAssertsInDebugBuilds) {
+    EXPECT_DEATH((void)*Ref<GameObject>(), "empty handle");
+}
+#endif
 
 struct Sequencer : Component {
     int steps = 0;
