@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
+#include "Scripts/UI/GameUiTypes.h"
 #include "app/MainThreadPump.h"
-#include "core/GameTypes.h"
+#include "core/FrameTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/World.h"
 #include "engine/data/CoreTypes.h"
@@ -35,7 +37,10 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     engine::RegisterAudioTypes(registry);
     engine::RegisterMotionTypes(registry);
     engine::RegisterUiTypes(registry);
-    RegisterGameTypes(registry);
+    // Each folder of game code registers its own components; a new mini-game adds its hook here.
+    RegisterFrameTypes(registry);
+    RegisterDrillSurvivorTypes(registry);
+    RegisterGameUiTypes(registry);
     engine::SceneFiles::Install(world);
     world.System<MainThreadPump>();
     return std::filesystem::exists(assets / "Scenes" / "Game.json") ? "Game" : "Boot";

@@ -5,6 +5,11 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodecs.h"
+
+void AmountDisplay::Reflect(engine::TypeBuilder<AmountDisplay>& type) {
+    type.Field("textComp", &AmountDisplay::textComp);
+}
 
 void AmountDisplay::Initialize(::GameManager* gameManager) {
     CustomBehaviour::Initialize(gameManager);

@@ -1,7 +1,16 @@
 #include "core/AudioManager.h"
 
+#include "engine/data/FieldCodecs.h"
 #include "engine/system/PreferenceStore.h"
 #include "engine/system/Trace.h"
+
+void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& type) {
+    type.Field("sfxAudioSource", &AudioManager::sfxAudioSource)
+        .Field("musicAudioSource", &AudioManager::musicAudioSource)
+        .Field("SoundClips", &AudioManager::SoundClips)
+        .Method("PlaySound", &AudioManager::PlaySoundIndex)
+        .Method("PlayMusic", &AudioManager::PlayMusic);
+}
 
 namespace {
 constexpr const char* kSfxKey = "SfxEnabled";

@@ -4,6 +4,11 @@
 #include "core/UIManager.h"
 #include "core/UiCache.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
+
+void CustomButton::Reflect(engine::TypeBuilder<::CustomButton>& type) {
+    type.Base<engine::Button>().Field("DontPlayAnimation", &CustomButton::DontPlayAnimation);
+}
 
 ::UIManager* CustomButton::UIManager() const {
     return uiManager_.get();

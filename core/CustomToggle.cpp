@@ -2,6 +2,11 @@
 
 #include "core/UIManager.h"
 #include "core/UiCache.h"
+#include "engine/data/FieldCodecs.h"
+
+void CustomToggle::Reflect(engine::TypeBuilder<::CustomToggle>& type) {
+    type.Base<engine::Toggle>();
+}
 
 ::UIManager* CustomToggle::UIManager() const {
     return uiManager_.get();

@@ -4,7 +4,13 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/system/PreferenceStore.h"
+
+void DiamondManager::Reflect(engine::TypeBuilder<DiamondManager>& type) {
+    type.Field("diamondPanel", &DiamondManager::diamondPanel)
+        .Method("ShowDiamondPanel", &DiamondManager::ShowDiamondPanel);
+}
 
 namespace {
 constexpr const char* kKey = "DiamondAmount";

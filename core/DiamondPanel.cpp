@@ -8,11 +8,18 @@
 #include "engine/core/Coroutines.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+void DiamondPanel::Reflect(engine::TypeBuilder<DiamondPanel>& type) {
+    type.Field("amountDisplay", &DiamondPanel::amountDisplay)
+        .Field("Icon", &DiamondPanel::Icon)
+        .Field("negDisplay", &DiamondPanel::negDisplay);
+}
 
 namespace {
 

@@ -1,11 +1,21 @@
 #include "core/FinishPanel.h"
 
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "core/CustomButton.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
-#include "core/LevelBehaviour.h"
 #include "engine/core/Coroutines.h"
 #include "engine/core/World.h"
+#include "engine/data/FieldCodecs.h"
+
+void FinishPanel::Reflect(engine::TypeBuilder<FinishPanel>& type) {
+    type.Field("WinPanel", &FinishPanel::WinPanel)
+        .Field("LosePanel", &FinishPanel::LosePanel)
+        .Field("ButtonNext", &FinishPanel::ButtonNext)
+        .Field("ButtonRetry", &FinishPanel::ButtonRetry)
+        .Method("ShowPanel", &FinishPanel::ShowPanel)
+        .Method("HidePanel", &FinishPanel::HidePanel);
+}
 
 void FinishPanel::Initialize(::UIManager* uiManager) {
     UIPanel::Initialize(uiManager);

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "Scripts/Data/PlayerData.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/InputController.h"
-#include "core/LevelBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/Instantiate.h"

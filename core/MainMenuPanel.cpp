@@ -3,6 +3,12 @@
 #include "core/CustomButton.h"
 #include "core/HudPanel.h"
 #include "core/UIManager.h"
+#include "engine/data/FieldCodecs.h"
+
+void MainMenuPanel::Reflect(engine::TypeBuilder<MainMenuPanel>& type) {
+    type.Field("ButtonPlay", &MainMenuPanel::ButtonPlay)
+        .Method("StartGame", &MainMenuPanel::StartGame);
+}
 
 void MainMenuPanel::Initialize(::UIManager* uiManager) {
     UIPanel::Initialize(uiManager);

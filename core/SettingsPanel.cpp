@@ -5,6 +5,17 @@
 #include "core/CustomToggle.h"
 #include "core/GameManager.h"
 #include "core/Haptic.h"
+#include "engine/data/FieldCodecs.h"
+
+void SettingsPanel::Reflect(engine::TypeBuilder<SettingsPanel>& type) {
+    type.Field("HapticToggle", &SettingsPanel::HapticToggle)
+        .Field("MusicToggle", &SettingsPanel::MusicToggle)
+        .Field("SfxToggle", &SettingsPanel::SfxToggle)
+        .Field("CloseButton", &SettingsPanel::CloseButton)
+        .Method("ShowPanel", &SettingsPanel::ShowPanel)
+        .Method("HidePanel", &SettingsPanel::HidePanel)
+        .Method("CloseSettings", &SettingsPanel::CloseSettings);
+}
 
 void SettingsPanel::Initialize(::UIManager* uiManager) {
     UIPanel::Initialize(uiManager);

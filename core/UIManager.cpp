@@ -1,12 +1,22 @@
 #include "core/UIManager.h"
 
-#include "Scripts/UI/InGamePanel.h"
 #include "core/DiamondPanel.h"
 #include "core/FinishPanel.h"
 #include "core/HudPanel.h"
+#include "core/InGamePanelBase.h"
 #include "core/MainMenuPanel.h"
 #include "core/SettingsPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/FieldCodecs.h"
+
+void UIManager::Reflect(engine::TypeBuilder<UIManager>& type) {
+    type.Field("mainMenuPanel", &UIManager::mainMenuPanel)
+        .Field("hudPanel", &UIManager::hudPanel)
+        .Field("diamondPanel", &UIManager::diamondPanel)
+        .Field("InGamePanel", &UIManager::InGamePanel)
+        .Field("finishPanel", &UIManager::finishPanel)
+        .Field("settingsPanel", &UIManager::settingsPanel);
+}
 
 void UIManager::Initialize(::GameManager* gameManager) {
     CustomBehaviour::Initialize(gameManager);
@@ -17,7 +27,7 @@ void UIManager::Initialize(::GameManager* gameManager) {
             panel->gameObject().SetActive(false);
         }
     }
-    if (::InGamePanel* panel = InGamePanel.get()) {
+    if (InGamePanelBase* panel = InGamePanel.get()) {
         panel->ShowPanel();
     }
 }

@@ -11,7 +11,7 @@ class UIPanel;
 class MainMenuPanel;
 class HudPanel;
 class DiamondPanel;
-class InGamePanel;
+class InGamePanelBase;
 class FinishPanel;
 class SettingsPanel;
 
@@ -23,7 +23,7 @@ public:
     engine::Ref<MainMenuPanel> mainMenuPanel;
     engine::Ref<HudPanel> hudPanel;
     engine::Ref<DiamondPanel> diamondPanel;
-    engine::Ref<::InGamePanel> InGamePanel;
+    engine::Ref<InGamePanelBase> InGamePanel;
     engine::Ref<FinishPanel> finishPanel;
     engine::Ref<SettingsPanel> settingsPanel;
 

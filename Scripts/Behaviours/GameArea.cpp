@@ -3,7 +3,7 @@
 #include "Scripts/Behaviours/CharacterFactory.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/GameManager.h"
-#include "core/LevelBehaviour.h"
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/Instantiate.h"

@@ -1,13 +1,13 @@
 #pragma once
 // The overlay of mini-game progress indicators.
 
-#include "core/UIPanel.h"
+#include "core/InGamePanelBase.h"
 
-class InGamePanel : public UIPanel {
+class InGamePanel : public InGamePanelBase {
 public:
     static constexpr const char* kTypeName = "InGamePanel";
     static void Reflect(engine::TypeBuilder<InGamePanel>&) {}
 
-    using UIPanel::Initialize;
-    void DeactivateSurvivorGamePanels() {}
+    using InGamePanelBase::Initialize;
+    void DeactivateSurvivorGamePanels() override {}
 };

@@ -4,7 +4,7 @@
 
 #include "core/FinishPanel.h"
 #include "core/Haptic.h"
-#include "core/LevelBehaviour.h"
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "core/SettingsPanel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

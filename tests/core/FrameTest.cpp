@@ -9,7 +9,6 @@
 #include "Scripts/Behaviours/CharacterFactory.h"
 #include "Scripts/Behaviours/SubGame.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
-#include "Scripts/UI/InGamePanel.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
 #include "core/DiamondManager.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/UI/InGamePanel.h"
 #include "core/AudioManager.h"
 #include "core/CustomButton.h"
 #include "core/CustomToggle.h"

@@ -5,7 +5,7 @@
 
 #include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
-#include "core/LevelBehaviour.h"
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "core/LevelManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"

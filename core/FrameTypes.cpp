@@ -1,14 +1,10 @@
-#include "core/GameTypes.h"
+#include "core/FrameTypes.h"
 
 #include "Scripts/Behaviours/CharacterFactory.h"
 #include "Scripts/Behaviours/DefaultCharacterOnGameStart.h"
-#include "Scripts/Behaviours/DrillSurvivor/DrillBehaviour.h"
-#include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGame.h"
-#include "Scripts/Behaviours/DrillSurvivor/HandBehaviour.h"
-#include "Scripts/Behaviours/DrillSurvivor/IcePlaneBehaviour.h"
 #include "Scripts/Behaviours/GameArea.h"
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "Scripts/Behaviours/StandInSurvivorGame.h"
-#include "Scripts/UI/InGamePanel.h"
 #include "core/AmountDisplay.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
@@ -21,7 +17,6 @@
 #include "core/GameManager.h"
 #include "core/HudPanel.h"
 #include "core/InputController.h"
-#include "core/LevelBehaviour.h"
 #include "core/LevelManager.h"
 #include "core/MainMenuPanel.h"
 #include "core/SettingsPanel.h"
@@ -30,7 +25,7 @@
 #include "sdk/ads/AdvertisementManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
 
-void RegisterGameTypes(engine::TypeRegistry& registry) {
+void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<GameManager>("GameManager");
     registry.Register<EventManager>("EventManager");
     registry.Register<UIManager>("UIManager");
@@ -41,7 +36,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<AdvertisementManager>("AdvertisementManager");
     registry.Register<InputController>("InputController");
-    registry.Register<InGamePanel>("InGamePanel");
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<HudPanel>("HudPanel");
     registry.Register<FinishPanel>("FinishPanel");
@@ -56,8 +50,4 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
     registry.Register<StandInSurvivorGame>("StandInSurvivorGame");
-    registry.Register<DrillSurvivorGame>("DrillSurvivorGame");
-    registry.Register<DrillBehaviour>("DrillBehaviour");
-    registry.Register<IcePlaneBehaviour>("IcePlaneBehaviour");
-    registry.Register<HandBehaviour>("HandBehaviour");
 }

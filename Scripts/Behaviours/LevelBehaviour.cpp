@@ -1,10 +1,10 @@
-#include "core/LevelBehaviour.h"
+#include "Scripts/Behaviours/LevelBehaviour.h"
 
 #include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Data/PlayerData.h"
-#include "Scripts/UI/InGamePanel.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/InGamePanelBase.h"
 #include "core/InputController.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
@@ -19,7 +19,7 @@ void LevelBehaviour::Reflect(engine::TypeBuilder<LevelBehaviour>& type) {
 
 void LevelBehaviour::InitializeSurvivalGame(bool isRestart) {
     if (UIManager* ui = _gameManager->UIManager.get()) {
-        if (InGamePanel* panel = ui->InGamePanel.get()) {
+        if (InGamePanelBase* panel = ui->InGamePanel.get()) {
             panel->DeactivateSurvivorGamePanels();
         }
     }

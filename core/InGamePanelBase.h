@@ -1,0 +1,14 @@
+#pragma once
+// What the frame asks of the in-game panel. The panel itself sits above the mini-games whose
+// static events it shows, so the UI manager and the level know it by this base only.
+
+#include "core/UIPanel.h"
+
+class InGamePanelBase : public UIPanel {
+public:
+    static void Reflect(engine::TypeBuilder<InGamePanelBase>&) {}
+
+    using UIPanel::Initialize;
+    // Hides the sub-panels that outlive a mini-game (the bear's claws).
+    virtual void DeactivateSurvivorGamePanels() = 0;
+};
