@@ -1,6 +1,9 @@
 #include "app/GameScenes.h"
 
 #include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
@@ -11,10 +14,12 @@
 #include "engine/data/CoreTypes.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneFiles.h"
+#include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/system/Log.h"
 #include "engine/ui/UiTypes.h"
 
 #ifndef FF_ASSETS_DIR
@@ -26,6 +31,23 @@ std::filesystem::path GameScenes::AssetsFolder() {
         return env;
     }
     return FF_ASSETS_DIR;
+}
+
+int GameScenes::CheckData(const std::string& firstScene) {
+    const std::uint64_t before = engine::Log::ErrorCount();
+    std::vector<std::string> files{"Scenes/" + firstScene};
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::Resources::Root() / "Levels", ec)) {
+        if (entry.path().extension() == ".json") {
+            files.push_back("Levels/" + entry.path().stem().string());
+        }
+    }
+    for (const std::string& path : files) {
+        // A template with problems still loads its sound parts: its problems are what counts.
+        (void)engine::Template::Load(path);
+    }
+    return static_cast<int>(engine::Log::ErrorCount() - before);
 }
 
 std::string GameScenes::Install(engine::World& world, const std::filesystem::path& assets) {

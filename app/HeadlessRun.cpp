@@ -67,8 +67,7 @@ int HeadlessRun::Run() {
         }
 
         const WorldTrace worldTrace(trace.stream(), world, clock);
-        if (!world.LoadSceneNow(firstScene)) {
-            err_ << "frostfinger: the scene " << firstScene << " did not load\n";
+        if (!StartFirstScene(world, firstScene, err_)) {
             status = 1;
         }
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/FramePresenter.h"
+#include "app/GameScenes.h"
 #include "app/SceneClock.h"
+#include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"
@@ -19,6 +21,19 @@ DataFolderOverride::~DataFolderOverride() {
     if (set_) {
         engine::DataFolder::Set({});
     }
+}
+
+bool StartFirstScene(engine::World& world, const std::string& firstScene, std::ostream& err) {
+    if (const int problems = GameScenes::CheckData(firstScene); problems > 0) {
+        err << "frostfinger: the game's data has " << problems << " problem"
+            << (problems == 1 ? "" : "s") << " (above); not starting\n";
+        return false;
+    }
+    if (!world.LoadSceneNow(firstScene)) {
+        err << "frostfinger: the scene " << firstScene << " did not load\n";
+        return false;
+    }
+    return true;
 }
 
 double Seconds(std::chrono::steady_clock::duration d) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/RunOptions.h"
@@ -13,7 +14,8 @@
 
 namespace engine {
 class PreferenceStore;
-}
+class World;
+}  // namespace engine
 class FramePresenter;
 class SceneClock;
 
@@ -46,6 +48,10 @@ double Seconds(std::chrono::steady_clock::duration d);
 // not load.
 std::optional<std::vector<engine::ScriptedAction>> LoadInputScript(const RunOptions& options,
                                                                    std::ostream& err);
+
+// Checks the game's data, then loads the first scene. False, with the message on err, when the
+// data has problems (each logged above; nothing has started) or the scene did not load.
+bool StartFirstScene(engine::World& world, const std::string& firstScene, std::ostream& err);
 
 // --level starts the game at that level.
 void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store);

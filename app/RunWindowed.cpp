@@ -98,8 +98,7 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
         resize();
         GlPresenter presenter(*window);
         const WorldTrace worldTrace(trace.stream(), world, clock);
-        if (!world.LoadSceneNow(firstScene)) {
-            err << "frostfinger: the scene " << firstScene << " did not load\n";
+        if (!StartFirstScene(world, firstScene, err)) {
             status = 1;
         }
 

@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include <utility>
+
 #include "Scripts/Behaviours/CharacterFactory.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
@@ -9,32 +11,49 @@
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
+#include "engine/system/Log.h"
 #include "sdk/ads/AdvertisementManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
 
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
+    // The managers it initialises are required: a scene without one does not start.
     type.Field("UIManager", &GameManager::UIManager)
+        .Required()
         .Field("AudioManager", &GameManager::AudioManager)
+        .Required()
         .Field("CameraManager", &GameManager::CameraManager)
+        .Required()
         .Field("EventManager", &GameManager::EventManager)
+        .Required()
         .Field("LevelManager", &GameManager::LevelManager)
+        .Required()
         .Field("DiamondManager", &GameManager::DiamondManager)
+        .Required()
         .Field("Analytics", &GameManager::Analytics)
+        .Required()
         .Field("Advertisements", &GameManager::Advertisements)
         .Field("CharacterFactory", &GameManager::CharacterFactory)
-        .Field("Inputs", &GameManager::Inputs);
+        .Field("Inputs", &GameManager::Inputs)
+        .Required();
 }
 
 void GameManager::Awake() {
-    // The scene must set every one of these; the order fixes the order of the handlers.
-    EventManager->Initialize(this);
-    UIManager->Initialize(this);
-    AudioManager->Initialize(this);
-    CameraManager->Initialize(this);
-    LevelManager->Initialize(this);
-    DiamondManager->Initialize(this);
-    Analytics->Initialize(this);
-    Inputs->Initialize(this);
+    // The order fixes the order of the handlers. Data cannot leave one out; code that builds a
+    // game manager by hand gets a message instead of a crash.
+    const std::pair<const char*, CustomBehaviour*> managers[] = {
+        {"EventManager", EventManager.get()}, {"UIManager", UIManager.get()},
+        {"AudioManager", AudioManager.get()}, {"CameraManager", CameraManager.get()},
+        {"LevelManager", LevelManager.get()}, {"DiamondManager", DiamondManager.get()},
+        {"Analytics", Analytics.get()},       {"Inputs", Inputs.get()},
+    };
+    for (const auto& [field, manager] : managers) {
+        if (manager) {
+            manager->Initialize(this);
+        } else {
+            engine::Log::Error("object '" + name() + "': component 'GameManager': field '" + field +
+                               "' is not set");
+        }
+    }
 }
 
 void GameManager::Start() {

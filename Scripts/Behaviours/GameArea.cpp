@@ -1,9 +1,9 @@
 #include "Scripts/Behaviours/GameArea.h"
 
 #include "Scripts/Behaviours/CharacterFactory.h"
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/GameManager.h"
-#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/Instantiate.h"
@@ -11,7 +11,7 @@
 #include "engine/system/Trace.h"
 
 void GameArea::Reflect(engine::TypeBuilder<GameArea>& type) {
-    type.Field("_survivorGamePrefab", &GameArea::_survivorGamePrefab);
+    type.Field("_survivorGamePrefab", &GameArea::_survivorGamePrefab).Required();
 }
 
 SurvivorGame* GameArea::currentSurvivorGame() const {
@@ -59,7 +59,8 @@ engine::Co GameArea::CameraDelayCo() {
     if (!level || !game) {
         co_return;
     }
-    CharacterFactory* factory = level->GameManager()->CharacterFactory.get();
+    ::GameManager* gm = level->GameManager();
+    CharacterFactory* factory = gm ? gm->CharacterFactory.get() : nullptr;
     game->Initialize(factory ? factory->GetCharacter(CharacterType::DefaultWomanCharacter)
                              : nullptr);
 }

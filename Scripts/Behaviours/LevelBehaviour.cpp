@@ -14,21 +14,42 @@
 void LevelBehaviour::Reflect(engine::TypeBuilder<LevelBehaviour>& type) {
     type.Field("_winPanelDelayTime", &LevelBehaviour::_winPanelDelayTime)
         .Field("_losePanelDelayTime", &LevelBehaviour::_losePanelDelayTime)
-        .Field("_gameAreas", &LevelBehaviour::_gameAreas);
+        .Field("_gameAreas", &LevelBehaviour::_gameAreas)
+        .Required();
+}
+
+void LevelBehaviour::Initialize(::GameManager* gameManager) {
+    _gameManager = gameManager;
+}
+
+::GameManager* LevelBehaviour::GameManager() const {
+    return _gameManager.get();
+}
+
+EventManager* LevelBehaviour::Events() const {
+    ::GameManager* gm = _gameManager.get();
+    EventManager* events = gm ? gm->EventManager.get() : nullptr;
+    if (!events) {
+        engine::Log::Error("level '" + name() + "': no game manager with an event hub");
+    }
+    return events;
 }
 
 void LevelBehaviour::InitializeSurvivalGame(bool isRestart) {
+    EventManager* events = Events();
+    if (!events) {
+        return;
+    }
     if (UIManager* ui = _gameManager->UIManager.get()) {
         if (InGamePanelBase* panel = ui->InGamePanel.get()) {
             panel->DeactivateSurvivorGamePanels();
         }
     }
     const int levelId = PlayerData::CurrentLevelId();
-    EventManager& events = *_gameManager->EventManager;
     if (isRestart) {
-        events.RestartLevel();
+        events->RestartLevel();
     } else {
-        events.StartLevel();
+        events->StartLevel();
     }
     if (_gameAreas.empty()) {
         engine::Log::Error("level '" + name() + "' has no game areas");
@@ -52,11 +73,14 @@ void LevelBehaviour::EndLevel(bool success) {
     if (_isLevelEnded) {
         return;
     }
-    EventManager& events = *_gameManager->EventManager;
+    EventManager* events = Events();
+    if (!events) {
+        return;
+    }
     if (success) {
-        events.LevelCompleted();
+        events->LevelCompleted();
     } else {
-        events.LevelFailed();
+        events->LevelFailed();
     }
     InputController::IsInputDeactivated(true);
     _isLevelEnded = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/TypeBuilder.h"
 
+class EventManager;
 class GameArea;
 class GameManager;
 
@@ -15,12 +16,12 @@ class LevelBehaviour : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<LevelBehaviour>& type);
 
-    void Initialize(::GameManager* gameManager) { _gameManager = gameManager; }
+    void Initialize(::GameManager* gameManager);
     void InitializeSurvivalGame(bool isRestart);
     void LevelCompleted();
     void LevelFailed();
 
-    ::GameManager* GameManager() const { return _gameManager; }
+    ::GameManager* GameManager() const;
     float WinPanelDelayTime() const { return _winPanelDelayTime; }
     float LosePanelDelayTime() const { return _losePanelDelayTime; }
     GameArea* currentGameArea() const;
@@ -31,11 +32,12 @@ public:
 
 private:
     void EndLevel(bool success);
+    EventManager* Events() const;  // the hub, or nullptr after logging why
 
     float _winPanelDelayTime = 1.0f;
     float _losePanelDelayTime = 1.0f;
     std::vector<engine::Ref<GameArea>> _gameAreas;
     engine::Ref<GameArea> _currentGameArea;
-    ::GameManager* _gameManager = nullptr;  // the scene's game manager outlives the level
+    engine::Ref<::GameManager> _gameManager;
     bool _isLevelEnded = false;
 };

@@ -142,6 +142,9 @@ std::string LoadSource::ReadBytes() const {
 
 void Resources::SetRoot(std::filesystem::path root) {
     std::lock_guard lock(S().mutex);
+    if (root != S().root) {
+        S().cache.clear();  // what came from the old root is not what the new one holds
+    }
     S().root = std::move(root);
 }
 

@@ -125,6 +125,7 @@ std::unique_ptr<TemplateData> TemplateCompiler::Compile(const nlohmann::json& do
                                   ": expected an object (a template) or {\"objects\": [...]}");
     }
     IndexPaths();
+    CheckRequired();
     CheckValues();
     for (const auto& n : data_->nodes) {
         data_->componentCount += n.components.size();
@@ -457,6 +458,28 @@ void TemplateCompiler::IndexPaths() {
             own.shown[at] = own.shown[n.parent] + "/" + n.name;
         }
         own.paths.emplace(paths[i], at);
+    }
+}
+
+void TemplateCompiler::CheckRequired() {
+    // Before the values are checked: a bad value is reported as bad, not also as missing.
+    for (std::size_t i = 0; i < data_->nodes.size(); ++i) {
+        for (const auto& c : data_->nodes[i].components) {
+            for (const auto& field : c.type->fields()) {
+                if (!field->required || c.type->FindField(field->name) != field.get()) {
+                    continue;  // optional, or hidden by a field of the same name
+                }
+                const bool set = std::any_of(c.values.begin(), c.values.end(), [&](const auto& v) {
+                    return v.field->name == field->name && !v.value.is_null();
+                });
+                if (!set) {
+                    data_->problems.push_back(data_->label + ": object '" +
+                                              data_->scopes[0].shown[static_cast<int>(i)] +
+                                              "': component '" + c.type->name() + "': field '" +
+                                              field->name + "': required, but not set");
+                }
+            }
+        }
     }
 }
 

@@ -30,6 +30,7 @@ private:
     void ApplyComponentOverride(const std::string& key, const nlohmann::json& value, int node,
                                 const std::string& shown);
     void IndexPaths();
+    void CheckRequired();
     void CheckValues();
 
     std::unique_ptr<TemplateData> data_;

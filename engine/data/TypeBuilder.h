@@ -13,6 +13,9 @@
 //           `void name(const F&)`; a same-name overloaded pair resolves by itself. When the setter
 //           has several overloads, name the getter's and setter's types:
 //           type.Property<float, float>("speed", &T::speed, &T::speed).
+// Required: marks the field or property just described as one the component cannot work
+//           without: type.Field("EventManager", &T::EventManager).Required(). A file that leaves
+//           it out (or sets it to null) is a load problem naming file, object and field.
 // Method:   `void M()` or `void M(A)` with A one of bool, int, float, std::string (by value or
 //           const&); a return value is ignored. For an overloaded name, give the signature:
 //           type.Method<void(int)>("Jump", &T::Jump).
@@ -43,6 +46,11 @@ public:
 
     template <class Sig, class C>
     TypeBuilder& Method(std::string name, Sig C::*method);
+
+    TypeBuilder& Required() {
+        info_.RequireLastField();
+        return *this;
+    }
 
     // Runs B::Reflect into this type (B a base of T); B need not be registered itself.
     template <class B>

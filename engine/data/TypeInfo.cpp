@@ -32,6 +32,12 @@ FieldInfo& TypeInfo::AddField(FieldInfo field) {
     return *fields_.back();
 }
 
+void TypeInfo::RequireLastField() {
+    if (!fields_.empty()) {
+        fields_.back()->required = true;
+    }
+}
+
 MethodInfo& TypeInfo::AddMethod(MethodInfo method) {
     methods_.push_back(std::make_unique<MethodInfo>(std::move(method)));
     return *methods_.back();

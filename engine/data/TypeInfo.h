@@ -25,6 +25,8 @@ enum class ArgKind { None, Bool, Int, Float, String };
 struct FieldInfo {
     std::string name;
     std::type_index valueType = typeid(void);
+    // The component cannot work without it: a file that leaves it out does not load.
+    bool required = false;
     // Decodes a JSON value into the field of a component; false (problems sent to ctx) when bad.
     std::function<bool(Component&, const nlohmann::json&, FieldContext&)> read;
     // Decodes into a scratch value: checks a value without any component.
@@ -84,6 +86,7 @@ public:
     const std::vector<std::unique_ptr<MethodInfo>>& methods() const { return methods_; }
 
     FieldInfo& AddField(FieldInfo field);
+    void RequireLastField();
     MethodInfo& AddMethod(MethodInfo method);
     void AddBase(std::type_index base) { bases_.push_back(base); }
 

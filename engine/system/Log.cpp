@@ -1,5 +1,6 @@
 #include "engine/system/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -11,6 +12,8 @@ std::mutex& SinkMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+std::atomic<std::uint64_t> errors{0};
 
 Log::Sink& InstalledSink() {
     static Log::Sink sink;
@@ -40,6 +43,9 @@ void WriteToStderr(LogLevel level, std::string_view line) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) {
+        errors.fetch_add(1, std::memory_order_relaxed);
+    }
     Sink sink;
     {
         std::lock_guard lock(SinkMutex());
@@ -51,6 +57,10 @@ void Log::Write(LogLevel level, std::string_view line) {
     } else {
         WriteToStderr(level, line);
     }
+}
+
+std::uint64_t Log::ErrorCount() {
+    return errors.load(std::memory_order_relaxed);
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one log of the program. Lines go to the installed sink (stderr by default).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ public:
 
     // Replaces the sink and returns the previous one (tests capture lines this way).
     static Sink SetSink(Sink sink);
+
+    // Errors written so far, whatever the sink: a caller can tell whether a step reported any.
+    static std::uint64_t ErrorCount();
 };
 
 }  // namespace engine

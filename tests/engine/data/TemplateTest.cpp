@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/data/Template.h"
@@ -270,6 +271,37 @@ TEST_F(DataTest, CloningALiveTreeRepointsInnerHandlesOnly) {
     GameObject& inside = Instantiate(original, &original.transform());  // a copy inside itself
     EXPECT_EQ(inside.transform().parent(), &original.transform());
     EXPECT_EQ(inside.children().size(), 1u);
+}
+
+// A component that cannot work without its target; its derived kind inherits the need.
+struct Needy : Component {
+    Ref<GameObject> target;
+    int hp = 0;
+    static void Reflect(TypeBuilder<Needy>& type) {
+        type.Field("target", &Needy::target).Required().Field("hp", &Needy::hp);
+    }
+};
+struct NeedyChild : Needy {
+    static void Reflect(TypeBuilder<NeedyChild>& type) { type.Base<Needy>(); }
+};
+
+TEST_F(DataTest, RequiredFieldsLeftOutOrNullAreProblemsAndABadOneIsNamedOnce) {
+    TypeRegistry::Instance().Register<Needy>("Needy");
+    TypeRegistry::Instance().Register<NeedyChild>("NeedyChild");
+    const auto file = Template::Parse(R"({"name": "Top", "components": [{"type": "Needy"}],
+        "children": [{"name": "Null", "components": [{"type": "NeedyChild", "target": null}]},
+                     {"name": "Bad", "components": [{"type": "Needy", "target": {"ref": "Gone"}}]},
+                     {"name": "Good", "components": [{"type": "Needy", "target": {"ref": "."}}]},
+                     {"name": "Later", "components": [{"type": "Needy"}]}]})",
+                                      "Needs.json");
+    const std::string missing = "': field 'target': required, but not set";
+    EXPECT_THAT(file->problems(),
+                ::testing::ElementsAre(
+                    "Needs.json: object 'Top': component 'Needy" + missing,
+                    "Needs.json: object 'Top/Null': component 'NeedyChild" + missing,
+                    "Needs.json: object 'Top/Later': component 'Needy" + missing,
+                    "Needs.json: object 'Top/Bad': component 'Needy': field 'target': no object "
+                    "'Gone' in this file"));
 }
 
 }  // namespace
