@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,13 +16,25 @@ namespace {
 World* current = nullptr;
 
 // A fault in one component's step is reported and the frame goes on with the others.
-template <class F>
-void Guarded(const Component& c, F&& step) {
+// (Systems call game code too: clicks, clip events, tween callbacks, contacts.) The name is
+// only made when something went wrong: this runs for every component every frame.
+template <class Who, class F>
+void Reporting(Who&& who, F&& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        Log::Error("object '" + c.gameObject().name() + "': " + e.what());
+        Log::Error(who() + ": " + e.what());
     }
+}
+
+template <class F>
+void Guarded(const Component& c, F&& step) {
+    Reporting([&c] { return "object '" + c.gameObject().name() + "'"; }, std::forward<F>(step));
+}
+
+template <class F>
+void GuardedSystem(F&& step) {
+    Reporting([] { return std::string("a world system"); }, std::forward<F>(step));
 }
 
 }  // namespace
@@ -93,7 +107,7 @@ void World::Step(float dt) {
         time_.inFixedStep = true;
         RunComponents(&Component::FixedUpdate);
         for (std::size_t i = 0; i < systems_.size(); ++i) {
-            systems_[i]->FixedStep(time_.fixedDeltaTime);
+            GuardedSystem([&] { systems_[i]->FixedStep(time_.fixedDeltaTime); });
         }
         time_.inFixedStep = false;
     }
@@ -124,7 +138,7 @@ void World::RunComponents(void (Component::*step)()) {
 
 void World::RunSystems(void (WorldSystem::*step)()) {
     for (std::size_t i = 0; i < systems_.size(); ++i) {
-        (systems_[i].get()->*step)();
+        GuardedSystem([&] { (systems_[i].get()->*step)(); });
     }
 }
 
