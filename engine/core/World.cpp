@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
 #include "engine/system/PreferenceStore.h"
@@ -28,6 +29,7 @@ World::~World() {
     scenes_.clear();
     systems_.clear();
     StaticEvents::ClearAll();
+    StaticResets::RunAll();
     current = previous_;
 }
 
