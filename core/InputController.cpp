@@ -1,5 +1,6 @@
 #include "core/InputController.h"
 
+#include "engine/core/StaticResets.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -9,7 +10,7 @@ namespace {
 bool& deactivated() {
     static bool flag = false;
     static const bool resetWithWorld = [] {
-        engine::StaticEvents::Register([] { flag = false; });
+        engine::StaticResets::Register([] { flag = false; });
         return true;
     }();
     (void)resetWithWorld;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/World.h"
 
 template <class T>
@@ -47,7 +47,7 @@ private:
         static bool registered = false;
         if (!registered) {
             registered = true;
-            engine::StaticEvents::Register([] {
+            engine::StaticResets::Register([] {
                 s_Instance.reset();
                 isCreated_ = false;
             });

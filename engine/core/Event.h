@@ -5,6 +5,7 @@
 // - Unsubscribe removes the last entry equal to (receiver, method); a freshly built pair matches.
 // - Raise calls a snapshot: changes made by handlers apply from the next raise on.
 // - A handler whose receiver (an engine Object) has been destroyed is skipped, never called.
+// - A null code-only callback is kept (it counts and unsubscribes by its token) and skipped.
 // The list is immutable and replaced as a whole on every change; a raise keeps the list it took.
 // (Should subscriptions ever come from several threads, the replace becomes a compare-and-swap loop
 // on the shared pointer; raising already only reads one pointer.)
@@ -97,7 +98,7 @@ public:
             return;
         }
         for (const Handler& h : *snapshot) {
-            if (h.liveness && !Object::IsAlive(h.liveness)) {
+            if (!h.call || (h.liveness && !Object::IsAlive(h.liveness))) {
                 continue;
             }
             h.call(args...);
@@ -141,7 +142,7 @@ private:
 };
 
 // A static event of a class. Every static event is emptied when a world is torn down, so one
-// test's subscriptions never reach the next.
+// test's subscriptions never reach the next. Other static state resets through StaticResets.
 class StaticEvents {
 public:
     static void Register(std::function<void()> clear);

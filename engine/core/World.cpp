@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
 #include "engine/system/PreferenceStore.h"
@@ -55,6 +56,7 @@ World::~World() {
     scenes_.clear();
     systems_.clear();
     StaticEvents::ClearAll();
+    StaticResets::RunAll();
     current = previous_;
 }
 

@@ -19,22 +19,14 @@ constexpr std::string_view kNoSaveFile = "Keppa : No save file found. Creating n
 Keppa::Keppa(std::string id, KeppaLocation location)
     : location(location),
       id(std::move(id)),
-      onError(std::make_shared<const std::vector<ErrorListener>>()),
       isCloudInitialized(cloudInitialized_.get_future().share()) {}
 
 void Keppa::AddErrorListener(ErrorListener action) {
-    auto next = std::make_shared<std::vector<ErrorListener>>(*onError);
-    next->push_back(std::move(action));
-    onError = std::move(next);
+    onError.Subscribe(std::move(action));
 }
 
 void Keppa::RaiseError(KeppaError error) {
-    auto listeners = onError;
-    for (const auto& listener : *listeners) {
-        if (listener) {
-            listener(error);
-        }
-    }
+    onError.Raise(error);
 }
 
 Hashtable Keppa::FromDecryptedBytes(std::span<const std::uint8_t> bytes) {

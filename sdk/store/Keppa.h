@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "sdk/store/Hashtable.h"
 #include "sdk/store/KeppaError.h"
 #include "sdk/store/KeppaLocation.h"
@@ -91,8 +92,9 @@ private:
     void InitializeCloud(std::vector<std::uint8_t> bytes);
     void CompleteCloud();
 
-    // Replaced as a whole on every change; a raise walks the list it took.
-    std::shared_ptr<const std::vector<ErrorListener>> onError;
+    // Listeners are added only by the factories, on the opening thread; a raise from a download
+    // thread only reads the list it took.
+    engine::Event<KeppaError> onError;
     std::promise<bool> cloudInitialized_;
     std::shared_future<bool> isCloudInitialized;
     std::promise<std::shared_ptr<Keppa>> cloudTask_;  // released once completed

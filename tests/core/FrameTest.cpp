@@ -260,6 +260,22 @@ TEST_F(FrameTest, MonoSingletonCreatesOnePersistentObjectAndStartsOverAfterItsDe
     EXPECT_EQ(&placed.gameObject().scene(), &world.activeScene());
 }
 
+// Without a fixture world: the teardown under test would also empty the fixture's events.
+TEST(WorldTeardownTest, ForgetsTheSingletonsAndActivatesInputAgain) {
+    {
+        engine::World world;
+        ASSERT_NE(Solo::Instance(), nullptr);
+        InputController::IsInputDeactivated(true);
+    }
+    EXPECT_FALSE(Solo::IsCreated());
+    EXPECT_FALSE(InputController::IsInputDeactivated());
+
+    engine::World next;
+    Solo* fresh = Solo::Instance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(&fresh->world(), &next);
+}
+
 TEST_F(FrameTest, CachedLookupsFindLateComponentsAndForgetDestroyedOnes) {
     auto& hub = world.CreateGameObject("Hub").AddComponent<EventManager>();
     EXPECT_EQ(hub.AudioSource(), nullptr);  // nothing yet: empty, and asked again next time

@@ -105,6 +105,19 @@ TEST(EventTest, CodeCallbacksUnsubscribeByToken) {
     EXPECT_EQ(sum, 5);
 }
 
+TEST(EventTest, NullCodeCallbackIsKeptAndSkipped) {
+    Event<int> event;
+    std::vector<int> calls;
+    event.Subscribe([&](int v) { calls.push_back(v); });
+    const EventToken none = event.Subscribe(nullptr);
+    event.Subscribe([&](int v) { calls.push_back(-v); });
+    EXPECT_EQ(event.size(), 3u);
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, -1}));
+    event.Unsubscribe(none);
+    EXPECT_EQ(event.size(), 2u);
+}
+
 StaticEvent<> staticPing;
 
 TEST(EventTest, StaticEventsAreEmptyAfterAWorldIsTornDown) {
