@@ -12,7 +12,6 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/system/Log.h"
-#include "engine/system/Trace.h"
 
 void LevelManager::Reflect(engine::TypeBuilder<LevelManager>& type) {
     type.Field("_forcedPlayLevel", &LevelManager::_forcedPlayLevel)
@@ -47,9 +46,8 @@ void LevelManager::StartGame() {
         engine::Log::Error("no level template at " + path);
         return;
     }
-    engine::Trace::Emit("LevelLoaded",
-                        {{"path", _forcedPlayLevel ? _forcedPlayLevel->label() : path},
-                         {"storedLevel", PlayerData::CurrentLevelId()}});
+    OnLevelLoaded.Raise(_forcedPlayLevel ? _forcedPlayLevel->label() : path,
+                        PlayerData::CurrentLevelId());
     engine::GameObject& made = engine::Instantiate(*level, nullptr);
     _currentLevel = made.GetComponent<LevelBehaviour>();
     if (LevelBehaviour* current = _currentLevel.get()) {

@@ -3,8 +3,10 @@
 // first press, and moves on (Next) or repeats (Retry) its game areas.
 
 #include <memory>
+#include <string>
 
 #include "core/CustomBehaviour.h"
+#include "engine/core/Event.h"
 #include "engine/data/Template.h"
 
 class LevelBehaviour;
@@ -13,6 +15,10 @@ class LevelManager : public CustomBehaviour {
 public:
     static constexpr const char* kTypeName = "LevelManager";
     static void Reflect(engine::TypeBuilder<LevelManager>& type);
+
+    // The path of the level template in play and the stored level number, when the level
+    // object is made.
+    engine::Event<const std::string&, int> OnLevelLoaded;
 
     void Initialize(::GameManager* gameManager) override;
     void StartGame();
