@@ -46,8 +46,8 @@ void LevelManager::StartGame() {
         engine::Log::Error("no level template at " + path);
         return;
     }
-    OnLevelLoaded.Raise(_forcedPlayLevel ? _forcedPlayLevel->label() : path,
-                        PlayerData::CurrentLevelId());
+    _levelPath = _forcedPlayLevel ? _forcedPlayLevel->label() : path;
+    OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
     engine::GameObject& made = engine::Instantiate(*level, nullptr);
     _currentLevel = made.GetComponent<LevelBehaviour>();
     if (LevelBehaviour* current = _currentLevel.get()) {
@@ -78,12 +78,14 @@ void LevelManager::InitialStartGame() {
 void LevelManager::ContinueToNextLevel() {
     PlayerData::CurrentLevelId(PlayerData::CurrentLevelId() + 1);
     if (LevelBehaviour* current = _currentLevel.get()) {
+        OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
         current->InitializeSurvivalGame(false);
     }
 }
 
 void LevelManager::RetryCurrentLevel() {
     if (LevelBehaviour* current = _currentLevel.get()) {
+        OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
         current->InitializeSurvivalGame(true);
     }
 }
