@@ -1,8 +1,11 @@
 #include "app/GameTrace.h"
 
+#include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
+#include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/InputController.h"
+#include "core/LevelManager.h"
 #include "engine/core/World.h"
 #include "engine/system/Trace.h"
 
@@ -42,15 +45,51 @@ void GameTrace::Awake() {
             },
             this);
     }
+    if (LevelManager* levels = world().FindObjectOfType<LevelManager>()) {
+        levels->OnLevelLoaded.Subscribe(
+            [](const std::string& path, int storedLevel) {
+                engine::Trace::Emit("LevelLoaded", {{"path", path}, {"storedLevel", storedLevel}});
+            },
+            this);
+    }
+    if (AudioManager* audio = world().FindObjectOfType<AudioManager>()) {
+        audio->OnSoundPlayed.Subscribe(
+            [](const engine::AudioClip& clip) {
+                engine::Trace::Emit("SoundPlayed", {{"clip", clip.name}});
+            },
+            this);
+    }
+    miniGames_.emplace(*this);
     staticTokens_ = {
         InputController::OnPressPerformed.Subscribe([] { Emit("PressPerformed"); }, this),
         InputController::OnPressCancelled.Subscribe([] { Emit("PressCancelled"); }, this),
         SurvivorGame::OnGameFinalized.Subscribe([] { Emit("GameFinalized"); }, this),
+        GameArea::OnSurvivorGameInstantiated.Subscribe(
+            [this](const GameArea& area, engine::GameObject& survivorGame) {
+                SurvivorGameInstantiated(area, survivorGame);
+            },
+            this),
     };
+}
+
+void GameTrace::SurvivorGameInstantiated(const GameArea& area, engine::GameObject& survivorGame) {
+    engine::Trace::Emit("AreaStarted",
+                        {{"area", area.AreaIndex()}, {"miniGame", survivorGame.name()}});
+    // Before the area subscribes: the result is written before the level hears of it.
+    if (SurvivorGame* game = survivorGame.GetComponent<SurvivorGame>()) {
+        game->OnSurvivorGameEnded.Subscribe(
+            [](bool success) {
+                engine::Trace::Emit("SurvivorGameEnded", {{"success", success}});
+            },
+            this);
+    }
+    miniGames_->SurvivorGameInstantiated(survivorGame);
 }
 
 void GameTrace::OnDestroy() {
     InputController::OnPressPerformed.Unsubscribe(staticTokens_[0]);
     InputController::OnPressCancelled.Unsubscribe(staticTokens_[1]);
     SurvivorGame::OnGameFinalized.Unsubscribe(staticTokens_[2]);
+    GameArea::OnSurvivorGameInstantiated.Unsubscribe(staticTokens_[3]);
+    miniGames_.reset();
 }

@@ -12,6 +12,7 @@ WorldTrace::WorldTrace(std::ostream* out, engine::World& world, const SceneClock
         return;
     }
     writer_.emplace(*out, clock);
+    panels_.emplace();
     sceneLoads_ = world.sceneLoaded.Subscribe([&world](const std::string& name) {
         engine::Trace::Emit("SceneLoaded", {{"name", name}});
         GameTrace::AttachTo(world);

@@ -1,11 +1,13 @@
 #pragma once
 // The trace of one world while it lives: every trace event as a line on the run's trace
-// stream, and the game's trace attached to every scene that loads. Made after the world and
-// its scene clock, so that it goes first however the run ends. Does nothing without a stream.
+// stream, the panels' trace, and the game's trace attached to every scene that loads. Made
+// after the world and its scene clock, so that it goes first however the run ends. Does
+// nothing without a stream.
 
 #include <optional>
 #include <ostream>
 
+#include "app/PanelTrace.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Event.h"
 
@@ -26,5 +28,6 @@ public:
 private:
     engine::World& world_;
     std::optional<TraceWriter> writer_;
+    std::optional<PanelTrace> panels_;
     std::optional<engine::EventToken> sceneLoads_;
 };

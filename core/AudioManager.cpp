@@ -2,7 +2,6 @@
 
 #include "engine/data/FieldCodecs.h"
 #include "engine/system/PreferenceStore.h"
-#include "engine/system/Trace.h"
 
 void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& type) {
     type.Field("sfxAudioSource", &AudioManager::sfxAudioSource)
@@ -77,7 +76,7 @@ void AudioManager::PlaySound(SoundEffectNames sfxId) {
     }
     if (engine::AudioSource* source = sfxAudioSource.get()) {
         source->PlayOneShot(SoundClips[index]);
-        engine::Trace::Emit("SoundPlayed", {{"clip", SoundClips[index]->name}});
+        OnSoundPlayed.Raise(*SoundClips[index]);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/SoundEffectNames.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 class AudioManager : public CustomBehaviour {
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::AudioSource> sfxAudioSource;
     engine::Ref<engine::AudioSource> musicAudioSource;
     std::vector<std::shared_ptr<const engine::AudioClip>> SoundClips;
+
+    engine::Event<const engine::AudioClip&> OnSoundPlayed;  // only the effects actually played
 
     bool IsSfxEnabled() const;
     void IsSfxEnabled(bool value);

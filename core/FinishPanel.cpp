@@ -44,6 +44,16 @@ void FinishPanel::OnDestroy() {
     }
 }
 
+void FinishPanel::ShowPanel() {
+    UIPanel::ShowPanel();
+    _isShown = true;
+}
+
+void FinishPanel::HidePanel() {
+    UIPanel::HidePanel();
+    _isShown = false;
+}
+
 void FinishPanel::RefreshPanels() {
     // A content still waiting for its delay belongs to the level that just ended.
     if (_pendingContent) {
@@ -55,6 +65,10 @@ void FinishPanel::RefreshPanels() {
     }
     if (engine::GameObject* lose = LosePanel.get()) {
         lose->SetActive(false);
+    }
+    if (_isShown) {
+        _isShown = false;
+        OnPanelHidden.Raise(*this);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The end of a level on screen: opens at once when the level finishes, shows the win or the
-// lose content after the level's delay, and hides both again when a level starts or restarts.
+// lose content after the level's delay, and hides both again when a level starts or restarts
+// (the panel itself stays open, so that is when it reports itself hidden).
 // Next and Retry act through their buttons' scene click lists.
 
 #include "core/UIPanel.h"
@@ -22,6 +23,8 @@ public:
 
     using UIPanel::Initialize;
     void Initialize(::UIManager* uiManager) override;
+    void ShowPanel() override;
+    void HidePanel() override;
     void OnDestroy() override;
 
     void RefreshPanels();
@@ -34,4 +37,7 @@ private:
 
     engine::CoHandle _pendingContent;
     engine::Ref<EventManager> _events;  // the hub subscribed to, for the unsubscribes
+    // Shown and not hidden since: the panel stays open after a level, so clearing its contents
+    // is what takes it off the screen.
+    bool _isShown = false;
 };

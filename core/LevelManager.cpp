@@ -12,7 +12,6 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/system/Log.h"
-#include "engine/system/Trace.h"
 
 void LevelManager::Reflect(engine::TypeBuilder<LevelManager>& type) {
     type.Field("_forcedPlayLevel", &LevelManager::_forcedPlayLevel)
@@ -47,9 +46,8 @@ void LevelManager::StartGame() {
         engine::Log::Error("no level template at " + path);
         return;
     }
-    engine::Trace::Emit("LevelLoaded",
-                        {{"path", _forcedPlayLevel ? _forcedPlayLevel->label() : path},
-                         {"storedLevel", PlayerData::CurrentLevelId()}});
+    _levelPath = _forcedPlayLevel ? _forcedPlayLevel->label() : path;
+    OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
     engine::GameObject& made = engine::Instantiate(*level, nullptr);
     _currentLevel = made.GetComponent<LevelBehaviour>();
     if (LevelBehaviour* current = _currentLevel.get()) {
@@ -80,12 +78,14 @@ void LevelManager::InitialStartGame() {
 void LevelManager::ContinueToNextLevel() {
     PlayerData::CurrentLevelId(PlayerData::CurrentLevelId() + 1);
     if (LevelBehaviour* current = _currentLevel.get()) {
+        OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
         current->InitializeSurvivalGame(false);
     }
 }
 
 void LevelManager::RetryCurrentLevel() {
     if (LevelBehaviour* current = _currentLevel.get()) {
+        OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
         current->InitializeSurvivalGame(true);
     }
 }

@@ -3,8 +3,10 @@
 // first press, and moves on (Next) or repeats (Retry) its game areas.
 
 #include <memory>
+#include <string>
 
 #include "core/CustomBehaviour.h"
+#include "engine/core/Event.h"
 #include "engine/data/Template.h"
 
 class LevelBehaviour;
@@ -13,6 +15,10 @@ class LevelManager : public CustomBehaviour {
 public:
     static constexpr const char* kTypeName = "LevelManager";
     static void Reflect(engine::TypeBuilder<LevelManager>& type);
+
+    // The path of the level template in play and the stored level number: when the level
+    // object is made, and again before Next or Retry start it over.
+    engine::Event<const std::string&, int> OnLevelLoaded;
 
     void Initialize(::GameManager* gameManager) override;
     void StartGame();
@@ -27,4 +33,5 @@ public:
 private:
     std::shared_ptr<const engine::Template> _forcedPlayLevel;
     engine::Ref<LevelBehaviour> _currentLevel;
+    std::string _levelPath;  // of the template in play, for Next and Retry
 };

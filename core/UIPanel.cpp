@@ -3,7 +3,6 @@
 #include "core/UIManager.h"
 #include "core/Utilities.h"
 #include "engine/core/GameObject.h"
-#include "engine/system/Trace.h"
 
 ::UIManager* UIPanel::UIManager() const {
     return uiManager_.get();
@@ -21,10 +20,10 @@ void UIPanel::Initialize(::UIManager* uiManager) {
 void UIPanel::ShowPanel() {
     gameObject().SetActive(true);
     Utilities::Open(CanvasGroup());
-    engine::Trace::Emit("PanelShown", {{"panel", name()}});
+    OnPanelShown.Raise(*this);
 }
 
 void UIPanel::HidePanel() {
     Utilities::Close(CanvasGroup());
-    engine::Trace::Emit("PanelHidden", {{"panel", name()}});
+    OnPanelHidden.Raise(*this);
 }

@@ -3,6 +3,7 @@
 // on its own object; hiding keeps the object active, so the panel keeps running.
 
 #include "core/CustomBehaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -11,6 +12,10 @@ class UIManager;
 class UIPanel : public CustomBehaviour {
 public:
     static void Reflect(engine::TypeBuilder<UIPanel>&) {}
+
+    // Every panel's showing and hiding, panels made while a scene loads included.
+    static inline engine::StaticEvent<const UIPanel&> OnPanelShown;
+    static inline engine::StaticEvent<const UIPanel&> OnPanelHidden;
 
     ::UIManager* UIManager() const;
     void UIManager(::UIManager* value);

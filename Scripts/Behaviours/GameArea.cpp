@@ -8,7 +8,6 @@
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/Instantiate.h"
 #include "engine/system/Log.h"
-#include "engine/system/Trace.h"
 
 void GameArea::Reflect(engine::TypeBuilder<GameArea>& type) {
     type.Field("_survivorGamePrefab", &GameArea::_survivorGamePrefab).Required();
@@ -45,10 +44,10 @@ void GameArea::InitializeArea(LevelBehaviour* levelBehaviour) {
     }
     engine::GameObject& made = engine::Instantiate(*_survivorGamePrefab, &transform());
     _currentSurvivorGame = made.GetComponent<SurvivorGame>();
+    OnSurvivorGameInstantiated.Raise(*this, made);
     if (SurvivorGame* game = _currentSurvivorGame.get()) {
         game->OnSurvivorGameEnded.Subscribe(this, &GameArea::SurvivorGameEnded);
     }
-    engine::Trace::Emit("AreaStarted", {{"area", AreaIndex()}, {"miniGame", made.name()}});
     StartCoroutine(CameraDelayCo());
 }
 
@@ -74,7 +73,6 @@ void GameArea::CleanCurrentSurvivorGame() {
 }
 
 void GameArea::SurvivorGameEnded(bool isSuccess) {
-    engine::Trace::Emit("SurvivorGameEnded", {{"success", isSuccess}});
     Unsubscribe();
     if (LevelBehaviour* level = _levelBehaviour.get()) {
         if (isSuccess) {

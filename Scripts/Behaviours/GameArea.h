@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeBuilder.h"
@@ -14,6 +15,11 @@ class SurvivorGame;
 class GameArea : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<GameArea>& type);
+
+    // The mini-game an area has just made, raised before the area subscribes to it: a handler
+    // subscribing to the mini-game's events here hears them before the area and the mini-game.
+    static inline engine::StaticEvent<const GameArea&, engine::GameObject&>
+        OnSurvivorGameInstantiated;
 
     void InitializeArea(LevelBehaviour* levelBehaviour);
     void CleanCurrentSurvivorGame();

@@ -1,7 +1,8 @@
 #pragma once
 // Trace points: notable events of a run, written by the program as one JSON object a line
-// (--trace). Game and engine code call Emit; with no sink installed it costs one check.
-// Tracing only observes: a sink must not change the game. Main thread only.
+// (--trace). The program calls Emit from its observers of what the game raises; with no sink
+// installed it costs one check. Tracing only observes: a sink must not change the game. Main
+// thread only.
 //
 //   Trace::Emit("LevelFinished", {{"success", true}, {"level", 3}});
 

@@ -1,12 +1,12 @@
 #include "tests/core/GameUiFixture.h"
 
+#include "core/UIPanel.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/data/CoreTypes.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/system/Haptics.h"
-#include "engine/system/Trace.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTypes.h"
@@ -33,12 +33,15 @@ GameUiFixture::GameUiFixture() : canvas(MakeCanvas(world)) {
     engine::PreferenceStore::SetCurrent(&prefs);
     engine::Haptics::SetCurrent(&haptics);
     engine::AudioBackend::SetCurrent(&audioBackend);
-    engine::Trace::SetSink([this](std::string_view event, std::span<const engine::TraceField> f) {
-        trace.push_back(std::string(event) + " " + engine::Trace::ToJson(f));
-    });
+    UIPanel::OnPanelShown.Subscribe(
+        [this](const UIPanel& panel) { raised.push_back("PanelShown " + panel.name()); });
+    UIPanel::OnPanelHidden.Subscribe(
+        [this](const UIPanel& panel) { raised.push_back("PanelHidden " + panel.name()); });
     gm = &world.CreateGameObject("GameManager").AddComponent<ManualGameManager>();
     events = &world.CreateGameObject("EventManager").AddComponent<EventManager>();
     audio = &world.CreateGameObject("AudioManager").AddComponent<AudioManager>();
+    audio->OnSoundPlayed.Subscribe(
+        [this](const engine::AudioClip& clip) { raised.push_back("SoundPlayed " + clip.name); });
     diamonds = &world.CreateGameObject("DiamondManager").AddComponent<DiamondManager>();
     ui = &canvas.AddComponent<UIManager>();
     gm->EventManager = events;
@@ -48,7 +51,6 @@ GameUiFixture::GameUiFixture() : canvas(MakeCanvas(world)) {
 }
 
 GameUiFixture::~GameUiFixture() {
-    engine::Trace::SetSink({});
     engine::AudioBackend::SetCurrent(nullptr);
     engine::Haptics::SetCurrent(nullptr);
     engine::PreferenceStore::SetCurrent(nullptr);
@@ -102,7 +104,7 @@ void GameUiFixture::Release(glm::vec2 at) {
 
 int GameUiFixture::Count(const std::string& event) const {
     int n = 0;
-    for (const std::string& line : trace) {
+    for (const std::string& line : raised) {
         n += line.rfind(event + " ", 0) == 0;
     }
     return n;

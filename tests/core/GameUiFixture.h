@@ -1,6 +1,7 @@
 #pragma once
 // A game scene's UI built in code: game manager, hub, UI manager on a canvas, audio and
-// diamond managers, a fresh preference store, recorded haptics and audio, kept trace lines.
+// diamond managers, a fresh preference store, recorded haptics and audio, and the panel and
+// sound events the frame raises.
 // Panels and widgets are made by the tests; Init() initialises the managers in game order.
 
 #include <gtest/gtest.h>
@@ -56,12 +57,12 @@ protected:
         Press(at);
         Release(at);
     }
-    int Count(const std::string& event) const;
+    int Count(const std::string& event) const;  // of `raised`
 
     engine::PreferenceStore prefs;
     engine::RecordingHaptics haptics;
     engine::SilentAudio audioBackend;
-    std::vector<std::string> trace;  // "Event {fields}"
+    std::vector<std::string> raised;  // "PanelShown name", "PanelHidden name", "SoundPlayed clip"
     engine::World world;
     engine::GameObject& canvas;
     GameManager* gm = nullptr;

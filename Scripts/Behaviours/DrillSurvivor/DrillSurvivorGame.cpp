@@ -9,13 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
-#include "engine/system/Trace.h"
 
 namespace {
 constexpr float kSpeedUpPerSecond = 0.25f;
 constexpr float kSlowDownPerSecond = 0.45f;
 constexpr float kEndingStep = 1.7f;
-constexpr double kPanelTracePeriod = 1.0;
 }  // namespace
 
 void DrillSurvivorGame::Reflect(engine::TypeBuilder<DrillSurvivorGame>& type) {
@@ -104,16 +102,10 @@ void DrillSurvivorGame::SendPanelData() {
     DrillSurvivorGamePanelData& data = _drillSurvivorGamePanelData;
     data.TurnSpeed = _turnSpeed;
     OnDrillSurvivorGamePanelDataSent.Raise(data);
-    const double now = engine::Time::time();
-    if (_lastTracedPanelTime < 0.0 || now - _lastTracedPanelTime >= kPanelTracePeriod) {
-        _lastTracedPanelTime = now;
-        engine::Trace::Emit("DrillSurvivorGamePanelDataSent", {{"TurnSpeed", data.TurnSpeed}});
-    }
 }
 
 void DrillSurvivorGame::FinalizeGame() {
     OnDrillSurvivorGamePanelNeedToClose.Raise();
-    engine::Trace::Emit("DrillSurvivorGamePanelNeedToClose");
     SurvivorGame::FinalizeGame();
     _isEnded = true;
     UnSubscribeFromInputs();
@@ -130,7 +122,6 @@ void DrillSurvivorGame::DrillSuccessfull() {
     if (_isEnded) {
         return;
     }
-    engine::Trace::Emit("DrillSuccesfull");
     BeginEnding();
     StartCoroutine(DrillIceCo());
 }

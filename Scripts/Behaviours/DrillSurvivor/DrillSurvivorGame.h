@@ -33,6 +33,8 @@ public:
     bool isTurnSpeedOptimal() const { return _isTurnSpeedOptimal; }
     bool isEnded() const { return _isEnded; }
     bool isEndVibrationOn() const { return _isEndVibrationOn; }
+    // The record this game sends, which tells its reports from another game's.
+    const DrillSurvivorGamePanelData& panelData() const { return _drillSurvivorGamePanelData; }
     DrillBehaviour* drillBehaviour() const;
     IcePlaneBehaviour* icePlaneBehaviour() const;
 
@@ -56,5 +58,4 @@ private:
     float _turnSpeed = 0.0f;
     const float _optimalLowLimit = 0.25f;
     const float _optimalHighLimit = 0.7f;
-    double _lastTracedPanelTime = -1.0;  // the trace samples the per-frame record once a second
 };

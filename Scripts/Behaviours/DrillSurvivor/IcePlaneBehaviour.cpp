@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
-#include "engine/system/Trace.h"
 
 namespace {
 constexpr float kBreakDelay = 1.0f;
@@ -55,7 +54,6 @@ void IcePlaneBehaviour::DrillIceSuccesfully() {
 }
 
 void IcePlaneBehaviour::ShatterIce() {
-    engine::Trace::Emit("IceShattered");
     OnIceShattered.Raise();
     _isIceShattered = true;
     if (engine::Animator* animator = _animator.get()) {

@@ -1,0 +1,13 @@
+#include "app/MiniGameTraces.h"
+
+#include "app/DrillSurvivorTrace.h"
+
+MiniGameTraces::MiniGameTraces(const engine::Object& owner) {
+    traces_.push_back(std::make_unique<DrillSurvivorTrace>(owner));
+}
+
+void MiniGameTraces::SurvivorGameInstantiated(engine::GameObject& survivorGame) {
+    for (const auto& trace : traces_) {
+        trace->SurvivorGameInstantiated(survivorGame);
+    }
+}
