@@ -1,6 +1,7 @@
 #include "engine/data/ClickList.h"
 
 #include "engine/data/FieldCodecs.h"
+#include "engine/data/JsonFields.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -105,36 +106,14 @@ bool FieldCodec<ClickList>::Read(const nlohmann::json& j, ClickList& out, FieldC
             ok = false;
             continue;
         }
-        bool sound = true;
-        for (const auto& [key, value] : item.items()) {
-            if (key != "target" && key != "component" && key != "method" && key != "arg") {
-                FieldContext::Part sub(ctx, "." + key);
-                ctx.Error("unknown key");
-                sound = false;
-            }
-        }
-        for (const char* key : {"target", "component", "method"}) {
-            if (!item.contains(key)) {
-                ctx.Error(std::string("needs \"") + key + "\"");
-                sound = false;
-            }
-        }
-        if (!sound) {
-            ok = false;
-            continue;
-        }
         ClickList::Entry entry;
-        {
-            FieldContext::Part sub(ctx, ".component");
-            sound =
-                codec::Expect(item["component"].is_string(), item["component"], "a type name", ctx);
+        bool sound = fields::OnlyKeys(item, {"target", "component", "method", "arg"}, ctx);
+        if (!item.contains("target")) {
+            ctx.MissingKey("target");
+            sound = false;
         }
-        {
-            FieldContext::Part sub(ctx, ".method");
-            sound =
-                codec::Expect(item["method"].is_string(), item["method"], "a method name", ctx) &&
-                sound;
-        }
+        sound = fields::Required(item, "component", entry.component, ctx) && sound;
+        sound = fields::Required(item, "method", entry.method, ctx) && sound;
         if (item.contains("arg")) {
             FieldContext::Part sub(ctx, ".arg");
             sound = codec::ReadMethodArg(item["arg"], entry.arg, ctx) && sound;
@@ -143,8 +122,6 @@ bool FieldCodec<ClickList>::Read(const nlohmann::json& j, ClickList& out, FieldC
             ok = false;
             continue;
         }
-        entry.component = item["component"].get<std::string>();
-        entry.method = item["method"].get<std::string>();
         if (entry.component != kObject) {
             const TypeInfo* type = TypeRegistry::Instance().Find(entry.component);
             const MethodInfo* method = type ? type->FindMethod(entry.method) : nullptr;

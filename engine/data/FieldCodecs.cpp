@@ -3,21 +3,10 @@
 #include <cstdio>
 
 #include "engine/core/Transform.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine::codec {
 namespace {
-
-bool HasUnknownKeys(const nlohmann::json& j, std::initializer_list<std::string_view> known,
-                    FieldContext& ctx) {
-    bool ok = true;
-    for (const auto& [key, value] : j.items()) {
-        if (std::find(known.begin(), known.end(), key) == known.end()) {
-            ctx.Error("unknown key '" + key + "'");
-            ok = false;
-        }
-    }
-    return !ok;
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
@@ -96,22 +85,16 @@ bool ReadFloats(const nlohmann::json& j, float* out, int n, const char* const* k
             values[i] = j[i].get<float>();
         }
     } else if (j.is_object()) {
-        for (const auto& [key, value] : j.items()) {
-            int at = -1;
-            for (int i = 0; i < n; ++i) {
-                if (key == keys[i]) {
-                    at = i;
-                }
-            }
-            FieldContext::Part part(ctx, "." + key);
-            if (at < 0) {
-                ctx.Error("unknown key");
+        std::string_view known[4];
+        std::copy(keys, keys + n, known);
+        if (!fields::OnlyKeys(
+                j, std::span<const std::string_view>(known, static_cast<std::size_t>(n)), ctx)) {
+            return false;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!fields::Optional(j, known[i], values[i], ctx)) {
                 return false;
             }
-            if (!Expect(value.is_number(), value, "a number", ctx)) {
-                return false;
-            }
-            values[at] = value.get<float>();
         }
     } else {
         return Expect(false, j, what, ctx);
@@ -185,7 +168,7 @@ bool ReadRefSpec(const nlohmann::json& j, RefSpec& out, FieldContext& ctx) {
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) {
         return Expect(false, j, what, ctx);
     }
-    if (HasUnknownKeys(j, {"ref", "component", "index"}, ctx)) {
+    if (!fields::OnlyKeys(j, {"ref", "component", "index"}, ctx)) {
         return false;
     }
     out.path = j["ref"].get<std::string>();
@@ -246,11 +229,11 @@ bool ReadEnum(const nlohmann::json& j, std::type_index type, std::int64_t& out, 
             out = *v;
             return true;
         }
-        std::string known;
+        std::vector<std::string_view> known;
         for (const auto& [n, v] : info->values) {
-            known += (known.empty() ? "" : ", ") + n;
+            known.push_back(n);
         }
-        ctx.Error("unknown value '" + name + "' (one of " + known + ")");
+        ctx.UnknownValue(name, known);
         return false;
     }
     if (IsInt(j)) {

@@ -36,7 +36,9 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -134,6 +136,16 @@ struct FieldCodec<S> {
         }();
         return shape;
     }
+    static std::span<const std::string_view> Names() {
+        static const std::vector<std::string_view> names = [] {
+            std::vector<std::string_view> out;
+            for (const auto& m : Shape().members) {
+                out.push_back(m.name);
+            }
+            return out;
+        }();
+        return names;
+    }
     static bool Read(const nlohmann::json& j, S& out, FieldContext& ctx) {
         if (!codec::Expect(j.is_object(), j, "an object", ctx)) {
             return false;
@@ -144,11 +156,13 @@ struct FieldCodec<S> {
             const auto& members = Shape().members;
             auto it = std::find_if(members.begin(), members.end(),
                                    [&](const auto& m) { return m.name == key; });
-            FieldContext::Part part(ctx, "." + key);
             if (it == members.end()) {
-                ctx.Error("unknown field");
+                ctx.UnknownKey(key, Names());
                 ok = false;
-            } else if (!it->read(value, item, ctx)) {
+                continue;
+            }
+            FieldContext::Part part(ctx, "." + key);
+            if (!it->read(value, item, ctx)) {
                 ok = false;
             }
         }

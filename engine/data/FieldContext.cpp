@@ -20,6 +20,30 @@ void FieldContext::Error(std::string_view problem) {
     Report(std::move(message));
 }
 
+namespace {
+
+std::string Listed(std::string_view lead, std::span<const std::string_view> names) {
+    std::string list;
+    for (std::string_view name : names) {
+        list += (list.empty() ? " (" + std::string(lead) + " " : ", ") + std::string(name);
+    }
+    return list.empty() ? list : list + ")";
+}
+
+}  // namespace
+
+void FieldContext::UnknownKey(std::string_view key, std::span<const std::string_view> known) {
+    Error("unknown key '" + std::string(key) + "'" + Listed("known:", known));
+}
+
+void FieldContext::MissingKey(std::string_view key) {
+    Error("missing key '" + std::string(key) + "'");
+}
+
+void FieldContext::UnknownValue(std::string_view value, std::span<const std::string_view> known) {
+    Error("unknown value '" + std::string(value) + "'" + Listed("one of", known));
+}
+
 bool FieldContext::ResolveObject(const RefSpec&, GameObject*&) {
     Error("handles to objects are only allowed in scene and template files");
     return false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -37,6 +38,12 @@ public:
 
     // Records a problem with the value being read; the location and sub-path are prepended.
     void Error(std::string_view problem);
+    // The one wording of a key problem, reported at the object that holds (or lacks) the key:
+    // "unknown key 'colour' (known: name, color)", "missing key 'time'".
+    void UnknownKey(std::string_view key, std::span<const std::string_view> known);
+    void MissingKey(std::string_view key);
+    // A name that is not one of a fixed set: "unknown value 'glass' (one of opaque, additive)".
+    void UnknownValue(std::string_view value, std::span<const std::string_view> known);
     const std::vector<std::string>& problems() const { return problems_; }
     void ClearProblems() { problems_.clear(); }
 

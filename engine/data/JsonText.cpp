@@ -8,7 +8,8 @@ bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& prob
     try {
         out = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A number past a double's range throws out_of_range, not parse_error.
         // what() is "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
         std::string what = e.what();
         const auto cut = what.find("] ");

@@ -1,17 +1,16 @@
 #include "engine/graphics/MaterialLoader.h"
 
-#include "engine/graphics/JsonFields.h"
+#include "engine/data/JsonFields.h"
 
 namespace engine {
 
-using graphics_json::ReadKey;
+using fields::Optional;
 
 std::shared_ptr<Material> MaterialFromJson(const nlohmann::json& j, FieldContext& ctx) {
-    if (!j.is_object()) {
-        ctx.Error("a material is an object {...}");
+    if (!fields::IsObject(j, ctx)) {
         return nullptr;
     }
-    if (!graphics_json::OnlyKeys(
+    if (!fields::OnlyKeys(
             j,
             {"name", "color", "texture", "blend", "lit", "doubleSided", "emission", "renderQueue"},
             ctx)) {
@@ -20,22 +19,23 @@ std::shared_ptr<Material> MaterialFromJson(const nlohmann::json& j, FieldContext
     auto m = std::make_shared<Material>();
     std::string blend = std::string(BlendModeName(m->blend));
     int queue = 0;
-    bool ok = ReadKey(j, "name", m->name, ctx);
-    ok = ReadKey(j, "color", m->color, ctx) && ok;
-    ok = ReadKey(j, "texture", m->texture, ctx) && ok;
-    ok = ReadKey(j, "blend", blend, ctx) && ok;
-    ok = ReadKey(j, "lit", m->lit, ctx) && ok;
-    ok = ReadKey(j, "doubleSided", m->doubleSided, ctx) && ok;
-    ok = ReadKey(j, "emission", m->emission, ctx) && ok;
+    bool ok = Optional(j, "name", m->name, ctx);
+    ok = Optional(j, "color", m->color, ctx) && ok;
+    ok = Optional(j, "texture", m->texture, ctx) && ok;
+    ok = Optional(j, "blend", blend, ctx) && ok;
+    ok = Optional(j, "lit", m->lit, ctx) && ok;
+    ok = Optional(j, "doubleSided", m->doubleSided, ctx) && ok;
+    ok = Optional(j, "emission", m->emission, ctx) && ok;
     if (j.contains("renderQueue")) {
-        ok = ReadKey(j, "renderQueue", queue, ctx) && ok;
+        ok = Optional(j, "renderQueue", queue, ctx) && ok;
         m->renderQueue(queue);
     }
     if (const auto mode = ParseBlendMode(blend)) {
         m->blend = *mode;
     } else {
         FieldContext::Part part(ctx, ".blend");
-        ctx.Error("unknown blend mode '" + blend + "' (opaque, transparent, additive)");
+        static constexpr std::string_view modes[] = {"opaque", "transparent", "additive"};
+        ctx.UnknownValue(blend, modes);
         ok = false;
     }
     return ok ? m : nullptr;
@@ -45,11 +45,11 @@ std::shared_ptr<Material> ParseMaterial(std::string_view jsonText, std::string* 
     FieldContext ctx("field 'material'");
     nlohmann::json j;
     std::shared_ptr<Material> m;
-    if (graphics_json::ParseText(jsonText, j, ctx)) {
+    if (fields::ParseText(jsonText, j, ctx)) {
         m = MaterialFromJson(j, ctx);
     }
     if (problems) {
-        *problems = graphics_json::JoinProblems(ctx);
+        *problems = fields::JoinProblems(ctx);
     }
     return m;
 }

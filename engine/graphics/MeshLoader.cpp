@@ -1,35 +1,35 @@
 #include "engine/graphics/MeshLoader.h"
 
-#include "engine/graphics/JsonFields.h"
+#include "engine/data/JsonFields.h"
 #include "engine/graphics/Primitives.h"
 
 namespace engine {
 namespace {
 
-using graphics_json::OnlyKeys;
-using graphics_json::ReadKey;
+using fields::OnlyKeys;
+using fields::Optional;
 using nlohmann::json;
 
 // Sizes a blend shape may change; counts would change the vertex layout.
 bool ReadShapeSizes(const json& j, PrimitiveShape& s, FieldContext& ctx) {
-    bool ok = ReadKey(j, "size", s.size, ctx);
-    ok = ReadKey(j, "radius", s.radius, ctx) && ok;
-    ok = ReadKey(j, "height", s.height, ctx) && ok;
-    ok = ReadKey(j, "tube", s.tube, ctx) && ok;
-    ok = ReadKey(j, "inner", s.inner, ctx) && ok;
-    ok = ReadKey(j, "outer", s.outer, ctx) && ok;
-    ok = ReadKey(j, "startAngle", s.startAngle, ctx) && ok;
-    ok = ReadKey(j, "endAngle", s.endAngle, ctx) && ok;
-    ok = ReadKey(j, "center", s.center, ctx) && ok;
+    bool ok = Optional(j, "size", s.size, ctx);
+    ok = Optional(j, "radius", s.radius, ctx) && ok;
+    ok = Optional(j, "height", s.height, ctx) && ok;
+    ok = Optional(j, "tube", s.tube, ctx) && ok;
+    ok = Optional(j, "inner", s.inner, ctx) && ok;
+    ok = Optional(j, "outer", s.outer, ctx) && ok;
+    ok = Optional(j, "startAngle", s.startAngle, ctx) && ok;
+    ok = Optional(j, "endAngle", s.endAngle, ctx) && ok;
+    ok = Optional(j, "center", s.center, ctx) && ok;
     return ok;
 }
 
 bool ReadDeltas(const json& j, const Mesh& base, BlendShape& shape, FieldContext& ctx) {
     std::vector<glm::vec3> targets, targetNormals;
-    bool ok = ReadKey(j, "deltaPositions", shape.deltaPositions, ctx);
-    ok = ReadKey(j, "deltaNormals", shape.deltaNormals, ctx) && ok;
-    ok = ReadKey(j, "positions", targets, ctx) && ok;
-    ok = ReadKey(j, "normals", targetNormals, ctx) && ok;
+    bool ok = Optional(j, "deltaPositions", shape.deltaPositions, ctx);
+    ok = Optional(j, "deltaNormals", shape.deltaNormals, ctx) && ok;
+    ok = Optional(j, "positions", targets, ctx) && ok;
+    ok = Optional(j, "normals", targetNormals, ctx) && ok;
     if (!ok) {
         return false;
     }
@@ -66,50 +66,36 @@ bool AddShape(Mesh& mesh, BlendShape shape, FieldContext& ctx) {
     return true;
 }
 
-bool ReadPrimitiveShapes(const json& list, const PrimitiveShape& baseShape, Mesh& mesh,
-                         FieldContext& ctx) {
-    bool ok = true;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        FieldContext::Part part(ctx, i);
-        const json& j = list[i];
-        if (!j.is_object()) {
-            ctx.Error("expected an object");
-            ok = false;
-            continue;
-        }
-        if (!OnlyKeys(j,
-                      {"name", "size", "radius", "height", "tube", "inner", "outer", "startAngle",
-                       "endAngle", "center", "deltaPositions", "deltaNormals"},
-                      ctx)) {
-            ok = false;
-            continue;
-        }
-        BlendShape shape;
-        shape.name = "Shape" + std::to_string(i);
-        if (!ReadKey(j, "name", shape.name, ctx)) {
-            ok = false;
-            continue;
-        }
-        if (j.contains("deltaPositions")) {
-            ok = ReadDeltas(j, mesh, shape, ctx) && AddShape(mesh, std::move(shape), ctx) && ok;
-            continue;
-        }
-        PrimitiveShape target = baseShape;
-        if (!ReadShapeSizes(j, target, ctx)) {
-            ok = false;
-            continue;
-        }
-        const auto grown = BuildPrimitive(target);
-        const auto n = static_cast<std::size_t>(mesh.vertexCount());
-        shape.deltaPositions.resize(n);
-        shape.deltaNormals.resize(n);
-        for (std::size_t v = 0; v < n; ++v) {
-            shape.deltaPositions[v] = grown->positions()[v] - mesh.positions()[v];
-            shape.deltaNormals[v] = grown->normals()[v] - mesh.normals()[v];
-        }
-        ok = AddShape(mesh, std::move(shape), ctx) && ok;
+bool ReadPrimitiveShape(const json& j, std::size_t index, const PrimitiveShape& baseShape,
+                        Mesh& mesh, FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx) ||
+        !OnlyKeys(j,
+                  {"name", "size", "radius", "height", "tube", "inner", "outer", "startAngle",
+                   "endAngle", "center", "deltaPositions", "deltaNormals"},
+                  ctx)) {
+        return false;
     }
-    return ok;
+    BlendShape shape;
+    shape.name = "Shape" + std::to_string(index);
+    if (!Optional(j, "name", shape.name, ctx)) {
+        return false;
+    }
+    if (j.contains("deltaPositions")) {
+        return ReadDeltas(j, mesh, shape, ctx) && AddShape(mesh, std::move(shape), ctx);
+    }
+    PrimitiveShape target = baseShape;
+    if (!ReadShapeSizes(j, target, ctx)) {
+        return false;
+    }
+    const auto grown = BuildPrimitive(target);
+    const auto n = static_cast<std::size_t>(mesh.vertexCount());
+    shape.deltaPositions.resize(n);
+    shape.deltaNormals.resize(n);
+    for (std::size_t v = 0; v < n; ++v) {
+        shape.deltaPositions[v] = grown->positions()[v] - mesh.positions()[v];
+        shape.deltaNormals[v] = grown->normals()[v] - mesh.normals()[v];
+    }
+    return AddShape(mesh, std::move(shape), ctx);
 }
 
 std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
@@ -123,21 +109,22 @@ std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
     std::string kind;
     std::string name;
     PrimitiveShape shape;
-    bool ok = ReadKey(j, "primitive", kind, ctx) && ReadKey(j, "name", name, ctx);
+    bool ok = Optional(j, "primitive", kind, ctx) && Optional(j, "name", name, ctx);
     if (ok) {
         if (const auto type = ParsePrimitiveType(kind)) {
             shape.type = *type;
         } else {
             FieldContext::Part part(ctx, ".primitive");
-            ctx.Error("unknown primitive '" + kind +
-                      "' (box, sphere, cylinder, cone, capsule, torus, plane, disc, ring)");
+            static constexpr std::string_view kinds[] = {
+                "box", "sphere", "cylinder", "cone", "capsule", "torus", "plane", "disc", "ring"};
+            ctx.UnknownValue(kind, kinds);
             ok = false;
         }
     }
     ok = ReadShapeSizes(j, shape, ctx) && ok;
-    ok = ReadKey(j, "segments", shape.segments, ctx) && ok;
-    ok = ReadKey(j, "rings", shape.rings, ctx) && ok;
-    ok = ReadKey(j, "subdivisions", shape.subdivisions, ctx) && ok;
+    ok = Optional(j, "segments", shape.segments, ctx) && ok;
+    ok = Optional(j, "rings", shape.rings, ctx) && ok;
+    ok = Optional(j, "subdivisions", shape.subdivisions, ctx) && ok;
     if (!ok) {
         return nullptr;
     }
@@ -145,17 +132,10 @@ std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
     if (!name.empty()) {
         mesh->name = name;
     }
-    if (const auto it = j.find("blendShapes"); it != j.end()) {
-        FieldContext::Part part(ctx, ".blendShapes");
-        if (!it->is_array()) {
-            ctx.Error("expected a list [...]");
-            return nullptr;
-        }
-        if (!ReadPrimitiveShapes(*it, shape, *mesh, ctx)) {
-            return nullptr;
-        }
-    }
-    return mesh;
+    const bool shapesOk = fields::ForEach(j, "blendShapes", ctx, [&](const json& s, std::size_t i) {
+        return ReadPrimitiveShape(s, i, shape, *mesh, ctx);
+    });
+    return shapesOk ? mesh : nullptr;
 }
 
 std::shared_ptr<Mesh> GeometryFromJson(const json& j, FieldContext& ctx) {
@@ -168,12 +148,12 @@ std::shared_ptr<Mesh> GeometryFromJson(const json& j, FieldContext& ctx) {
     std::vector<glm::vec2> uvs;
     std::vector<glm::vec4> colors;
     std::vector<int> indices;
-    bool ok = ReadKey(j, "name", name, ctx);
-    ok = ReadKey(j, "positions", positions, ctx) && ok;
-    ok = ReadKey(j, "normals", normals, ctx) && ok;
-    ok = ReadKey(j, "uvs", uvs, ctx) && ok;
-    ok = ReadKey(j, "colors", colors, ctx) && ok;
-    ok = ReadKey(j, "indices", indices, ctx) && ok;
+    bool ok = Optional(j, "name", name, ctx);
+    ok = Optional(j, "positions", positions, ctx) && ok;
+    ok = Optional(j, "normals", normals, ctx) && ok;
+    ok = Optional(j, "uvs", uvs, ctx) && ok;
+    ok = Optional(j, "colors", colors, ctx) && ok;
+    ok = Optional(j, "indices", indices, ctx) && ok;
     if (!ok) {
         return nullptr;
     }
@@ -201,37 +181,22 @@ std::shared_ptr<Mesh> GeometryFromJson(const json& j, FieldContext& ctx) {
         ctx.Error(problem);
         return nullptr;
     }
-    if (const auto it = j.find("blendShapes"); it != j.end()) {
-        FieldContext::Part part(ctx, ".blendShapes");
-        if (!it->is_array()) {
-            ctx.Error("expected a list [...]");
-            return nullptr;
-        }
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            FieldContext::Part item(ctx, i);
-            const json& s = (*it)[i];
-            BlendShape shape;
-            shape.name = "Shape" + std::to_string(i);
-            if (!s.is_object() ||
-                !OnlyKeys(s, {"name", "positions", "normals", "deltaPositions", "deltaNormals"},
-                          ctx) ||
-                !ReadKey(s, "name", shape.name, ctx) || !ReadDeltas(s, *mesh, shape, ctx) ||
-                !AddShape(*mesh, std::move(shape), ctx)) {
-                if (!s.is_object()) {
-                    ctx.Error("expected an object");
-                }
-                return nullptr;
-            }
-        }
-    }
-    return mesh;
+    const bool shapesOk = fields::ForEach(j, "blendShapes", ctx, [&](const json& s, std::size_t i) {
+        BlendShape shape;
+        shape.name = "Shape" + std::to_string(i);
+        return fields::IsObject(s, ctx) &&
+               OnlyKeys(s, {"name", "positions", "normals", "deltaPositions", "deltaNormals"},
+                        ctx) &&
+               Optional(s, "name", shape.name, ctx) && ReadDeltas(s, *mesh, shape, ctx) &&
+               AddShape(*mesh, std::move(shape), ctx);
+    });
+    return shapesOk ? mesh : nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<Mesh> MeshFromJson(const json& j, FieldContext& ctx) {
-    if (!j.is_object()) {
-        ctx.Error("a mesh is an object {...}");
+    if (!fields::IsObject(j, ctx)) {
         return nullptr;
     }
     const std::size_t before = ctx.problems().size();
@@ -243,11 +208,11 @@ std::shared_ptr<Mesh> ParseMesh(std::string_view jsonText, std::string* problems
     FieldContext ctx("field 'mesh'");
     json j;
     std::shared_ptr<Mesh> mesh;
-    if (graphics_json::ParseText(jsonText, j, ctx)) {
+    if (fields::ParseText(jsonText, j, ctx)) {
         mesh = MeshFromJson(j, ctx);
     }
     if (problems) {
-        *problems = graphics_json::JoinProblems(ctx);
+        *problems = fields::JoinProblems(ctx);
     }
     return mesh;
 }

@@ -1,10 +1,12 @@
 #include "engine/motion/AnimationAssets.h"
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/FieldCodecs.h"
+#include "engine/data/JsonFields.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
@@ -12,81 +14,32 @@ namespace {
 
 using nlohmann::json;
 
-class Problems {
-public:
-    explicit Problems(std::vector<std::string>& out) : out_(out) {}
-    void Add(const std::string& where, const std::string& what) {
-        out_.push_back(where.empty() ? what : where + ": " + what);
-    }
-    bool any() const { return !out_.empty(); }
+constexpr std::string_view kFloatRange = "a number from -3.4e38 to 3.4e38";
 
-private:
-    std::vector<std::string>& out_;
-};
-
-std::string At(const std::string& where, const std::string& part) {
-    return where.empty() ? part : where + "." + part;
-}
-std::string At(const std::string& where, const std::string& part, std::size_t index) {
-    return At(where, part) + "[" + std::to_string(index) + "]";
-}
-
-// Reports keys that are not in `known` (usually typing mistakes).
-void CheckKeys(const json& j, std::initializer_list<std::string_view> known,
-               const std::string& where, Problems& problems) {
-    for (const auto& item : j.items()) {
-        bool ok = false;
-        for (std::string_view k : known) {
-            ok = ok || item.key() == k;
-        }
-        if (!ok) {
-            problems.Add(where, "unknown key '" + item.key() + "'");
-        }
-    }
-}
-
-bool ReadNumber(const json& j, const char* key, float& out, const std::string& where,
-                Problems& problems) {
-    if (!j.contains(key)) {
+// A number past the range of a float would read as infinity: a clip that never ends.
+bool ReadNumber(const json& j, std::string_view key, float& out, FieldContext& ctx) {
+    float value = out;
+    if (!fields::Optional(j, key, value, ctx)) {
         return false;
     }
-    const json& v = j.at(key);
-    if (!v.is_number() || !std::isfinite(v.get<double>())) {
-        problems.Add(At(where, key), "expected a number");
-        return false;
+    if (!std::isfinite(value)) {
+        FieldContext::Part part(ctx, "." + std::string(key));
+        return codec::Expect(false, j.at(key), kFloatRange, ctx);
     }
-    out = v.get<float>();
+    out = value;
     return true;
 }
 
-bool ReadBool(const json& j, const char* key, bool& out, const std::string& where,
-              Problems& problems) {
+bool RequireNumber(const json& j, std::string_view key, float& out, FieldContext& ctx) {
     if (!j.contains(key)) {
+        ctx.MissingKey(key);
         return false;
     }
-    if (!j.at(key).is_boolean()) {
-        problems.Add(At(where, key), "expected true or false");
-        return false;
-    }
-    out = j.at(key).get<bool>();
-    return true;
-}
-
-bool ReadString(const json& j, const char* key, std::string& out, const std::string& where,
-                Problems& problems) {
-    if (!j.contains(key)) {
-        return false;
-    }
-    if (!j.at(key).is_string()) {
-        problems.Add(At(where, key), "expected a string");
-        return false;
-    }
-    out = j.at(key).get<std::string>();
-    return true;
+    return ReadNumber(j, key, out, ctx);
 }
 
 // A key value: a number, a bool, or a list of 1 to 4 numbers. 0 when malformed.
-int ReadValue(const json& j, glm::vec4& out) {
+int ReadKeyValue(const json& j, glm::vec4& out) {
     out = glm::vec4(0.0f);
     if (j.is_boolean()) {
         out.x = j.get<bool>() ? 1.0f : 0.0f;
@@ -100,7 +53,7 @@ int ReadValue(const json& j, glm::vec4& out) {
         return 0;
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
+        if (!j[i].is_number() || !std::isfinite(j[i].get<float>())) {
             return 0;
         }
         out[static_cast<int>(i)] = j[i].get<float>();
@@ -108,61 +61,75 @@ int ReadValue(const json& j, glm::vec4& out) {
     return static_cast<int>(j.size());
 }
 
-void ReadCurve(const json& j, AnimationClip& clip, const std::string& where, Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add(where, "expected an object");
+void ReadInterpolation(const json& j, ClipInterpolation& mode, FieldContext& ctx) {
+    static constexpr std::string_view kNames[] = {"constant", "linear", "smooth"};
+    static constexpr ClipInterpolation kModes[] = {
+        ClipInterpolation::Constant, ClipInterpolation::Linear, ClipInterpolation::Smooth};
+    std::string name = "linear";
+    if (!fields::Optional(j, "interpolation", name, ctx)) {
         return;
     }
-    CheckKeys(j, {"path", "property", "interpolation", "keys"}, where, problems);
-    std::string path;
-    std::string property;
-    ReadString(j, "path", path, where, problems);
-    if (!ReadString(j, "property", property, where, problems)) {
-        if (!j.contains("property")) {
-            problems.Add(where, "no property");
-        }
+    const auto found = std::find(std::begin(kNames), std::end(kNames), name);
+    if (found == std::end(kNames)) {
+        FieldContext::Part part(ctx, ".interpolation");
+        ctx.UnknownValue(name, kNames);
         return;
     }
-    ClipInterpolation mode = ClipInterpolation::Linear;
-    std::string modeName;
-    if (ReadString(j, "interpolation", modeName, where, problems)) {
-        if (modeName == "constant") {
-            mode = ClipInterpolation::Constant;
-        } else if (modeName == "smooth") {
-            mode = ClipInterpolation::Smooth;
-        } else if (modeName != "linear") {
-            problems.Add(At(where, "interpolation"),
-                         "'" + modeName + "' is not constant, linear or smooth");
-        }
-    }
-    if (!j.contains("keys") || !j.at("keys").is_array() || j.at("keys").empty()) {
-        problems.Add(At(where, "keys"), "expected a list of [time, value] keys");
-        return;
-    }
-    const json& keys = j.at("keys");
-    int arity = 0;
-    std::vector<ClipKey> read;
+    mode = kModes[found - std::begin(kNames)];
+}
+
+void ReadKeys(const json& keys, int& arity, std::vector<ClipKey>& read, FieldContext& ctx) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
+        FieldContext::Part part(ctx, i);
         const json& k = keys[i];
-        const std::string keyWhere = At(where, "keys", i);
         if (!k.is_array() || k.size() != 2 || !k[0].is_number() ||
-            !std::isfinite(k[0].get<double>()) || k[0].get<double>() < 0.0) {
-            problems.Add(keyWhere, "expected [time, value] with a time of 0 or more");
+            !std::isfinite(k[0].get<float>()) || k[0].get<double>() < 0.0) {
+            codec::Expect(false, k, "[time, value] with a time of 0 or more", ctx);
             continue;
         }
         glm::vec4 value;
-        const int width = ReadValue(k[1], value);
+        const int width = ReadKeyValue(k[1], value);
         if (width == 0) {
-            problems.Add(keyWhere, "expected a number, a bool or a list of 1 to 4 numbers");
+            codec::Expect(false, k[1], "a number, a bool or a list of 1 to 4 numbers", ctx);
             continue;
         }
         if (arity != 0 && width != arity) {
-            problems.Add(keyWhere, "has " + std::to_string(width) + " values, the first key " +
-                                       std::to_string(arity));
+            ctx.Error("has " + std::to_string(width) + " values, the first key " +
+                      std::to_string(arity));
             continue;
         }
         arity = width;
         read.push_back(ClipKey{k[0].get<float>(), value});
+    }
+}
+
+void ReadCurve(const json& j, AnimationClip& clip, FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
+        return;
+    }
+    fields::OnlyKeys(j, {"path", "property", "interpolation", "keys"}, ctx);
+    std::string path;
+    std::string property;
+    fields::Optional(j, "path", path, ctx);
+    if (!fields::Required(j, "property", property, ctx)) {
+        return;
+    }
+    ClipInterpolation mode = ClipInterpolation::Linear;
+    ReadInterpolation(j, mode, ctx);
+    if (!j.contains("keys")) {
+        ctx.MissingKey("keys");
+        return;
+    }
+    int arity = 0;
+    std::vector<ClipKey> read;
+    {
+        FieldContext::Part part(ctx, ".keys");
+        const json& keys = j.at("keys");
+        if (!codec::Expect(keys.is_array() && !keys.empty(), keys, "a list of [time, value] keys",
+                           ctx)) {
+            return;
+        }
+        ReadKeys(keys, arity, read, ctx);
     }
     if (arity == 0) {
         return;
@@ -173,310 +140,287 @@ void ReadCurve(const json& j, AnimationClip& clip, const std::string& where, Pro
     }
     std::string error;
     if (!clip.AddCurve(path, property, std::move(curve), &error)) {
-        problems.Add(where, error);
+        ctx.Error(error);
     }
 }
 
-void ReadEvent(const json& j, AnimationClip& clip, const std::string& where, Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add(where, "expected an object");
+void ReadEvent(const json& j, AnimationClip& clip, FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
         return;
     }
-    CheckKeys(j, {"time", "function", "arg"}, where, problems);
+    fields::OnlyKeys(j, {"time", "function", "arg"}, ctx);
     ClipEvent e;
-    if (!ReadNumber(j, "time", e.time, where, problems) || e.time < 0.0f) {
-        problems.Add(At(where, "time"), "expected a time of 0 or more");
+    if (!RequireNumber(j, "time", e.time, ctx)) {
         return;
     }
-    if (!ReadString(j, "function", e.function, where, problems) || e.function.empty()) {
-        problems.Add(At(where, "function"), "expected the name of a method");
+    if (e.time < 0.0f) {
+        FieldContext::Part part(ctx, ".time");
+        codec::Expect(false, j.at("time"), "a time of 0 or more", ctx);
+        return;
+    }
+    if (!fields::Required(j, "function", e.function, ctx)) {
+        return;
+    }
+    if (e.function.empty()) {
+        FieldContext::Part part(ctx, ".function");
+        codec::Expect(false, j.at("function"), "the name of a method", ctx);
         return;
     }
     if (j.contains("arg")) {
+        // null is not an argument here: an event without one leaves "arg" out.
+        FieldContext::Part part(ctx, ".arg");
         const json& a = j.at("arg");
-        if (a.is_boolean()) {
-            e.arg = a.get<bool>();
-        } else if (codec::IsInt(a)) {
-            e.arg = a.get<int>();
-        } else if (a.is_number()) {
-            e.arg = a.get<float>();
-        } else if (a.is_string()) {
-            e.arg = a.get<std::string>();
-        } else {
-            problems.Add(At(where, "arg"), "expected a bool, a number or a string");
+        if (!codec::Expect(!a.is_null(), a, "an argument: true/false, a number or a string", ctx) ||
+            !codec::ReadMethodArg(a, e.arg, ctx)) {
             return;
         }
     }
     clip.AddEvent(std::move(e));
 }
 
-std::shared_ptr<AnimationClip> ReadClip(const json& j, std::string defaultName,
-                                        const std::string& where, Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add(where, "expected an object");
+std::shared_ptr<AnimationClip> ReadClip(const json& j, std::string defaultName, FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
         return nullptr;
     }
-    CheckKeys(j, {"name", "length", "loop", "curves", "events"}, where, problems);
+    fields::OnlyKeys(j, {"name", "length", "loop", "curves", "events"}, ctx);
     auto clip = std::make_shared<AnimationClip>();
     clip->name = std::move(defaultName);
-    ReadString(j, "name", clip->name, where, problems);
-    ReadBool(j, "loop", clip->loop, where, problems);
-    for (const char* list : {"curves", "events"}) {
-        if (j.contains(list) && !j.at(list).is_array()) {
-            problems.Add(At(where, list), "expected a list");
-        }
-    }
-    if (j.contains("curves") && j.at("curves").is_array()) {
-        const json& curves = j.at("curves");
-        for (std::size_t i = 0; i < curves.size(); ++i) {
-            ReadCurve(curves[i], *clip, At(where, "curves", i), problems);
-        }
-    }
-    if (j.contains("events") && j.at("events").is_array()) {
-        const json& events = j.at("events");
-        for (std::size_t i = 0; i < events.size(); ++i) {
-            ReadEvent(events[i], *clip, At(where, "events", i), problems);
-        }
-    }
+    fields::Optional(j, "name", clip->name, ctx);
+    fields::Optional(j, "loop", clip->loop, ctx);
+    fields::ForEach(j, "curves", ctx, [&](const json& c, std::size_t) {
+        ReadCurve(c, *clip, ctx);
+        return true;
+    });
+    fields::ForEach(j, "events", ctx, [&](const json& e, std::size_t) {
+        ReadEvent(e, *clip, ctx);
+        return true;
+    });
     clip->length = clip->contentEnd();
     float length = 0.0f;
-    if (ReadNumber(j, "length", length, where, problems)) {
-        if (length < 0.0f) {
-            problems.Add(At(where, "length"), "expected 0 or more");
-        } else {
+    if (j.contains("length") && ReadNumber(j, "length", length, ctx)) {
+        FieldContext::Part part(ctx, ".length");
+        if (codec::Expect(length >= 0.0f, j.at("length"), "0 or more", ctx)) {
             clip->length = length;
         }
     }
     return clip;
 }
 
-bool ReadParameter(const json& j, AnimatorController& c, const std::string& where,
-                   Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add(where, "expected an object");
+bool ReadParameter(const json& j, AnimatorController& c, FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
         return false;
     }
-    CheckKeys(j, {"name", "type", "default"}, where, problems);
+    fields::OnlyKeys(j, {"name", "type", "default"}, ctx);
     std::string name;
     std::string type;
-    if (!ReadString(j, "name", name, where, problems) || name.empty()) {
-        problems.Add(At(where, "name"), "expected a name");
+    if (!fields::Required(j, "name", name, ctx)) {
         return false;
     }
-    if (c.FindParameter(name) >= 0) {
-        problems.Add(At(where, "name"), "a second parameter '" + name + "'");
-        return false;
+    {
+        FieldContext::Part part(ctx, ".name");
+        if (!codec::Expect(!name.empty(), j.at("name"), "a name", ctx)) {
+            return false;
+        }
+        if (c.FindParameter(name) >= 0) {
+            ctx.Error("a second parameter '" + name + "'");
+            return false;
+        }
     }
-    if (!ReadString(j, "type", type, where, problems)) {
-        problems.Add(At(where, "type"), "expected bool, trigger, float or int");
+    if (!fields::Required(j, "type", type, ctx)) {
         return false;
     }
     const json* def = j.contains("default") ? &j.at("default") : nullptr;
-    auto bad = [&](const char* what) {
-        problems.Add(At(where, "default"), std::string("expected ") + what);
-        return false;
+    auto fits = [&](bool ok, const char* what) {
+        FieldContext::Part part(ctx, ".default");
+        return !def || codec::Expect(ok, *def, what, ctx);
     };
     if (type == "bool" || type == "trigger") {
-        if (def && !def->is_boolean()) {
-            return bad("true or false");
+        if (!fits(def && def->is_boolean(), "true or false")) {
+            return false;
         }
         c.AddParameter(
              name, type == "bool" ? AnimatorParameterType::Bool : AnimatorParameterType::Trigger)
             .defaultBool = def && def->get<bool>();
     } else if (type == "float") {
-        if (def && !def->is_number()) {
-            return bad("a number");
+        if (!fits(def && def->is_number(), "a number")) {
+            return false;
         }
         c.AddParameter(name, AnimatorParameterType::Float).defaultFloat =
             def ? def->get<float>() : 0.0f;
     } else if (type == "int") {
-        if (def && !codec::IsInt(*def)) {
-            return bad("a whole number");
+        if (!fits(def && codec::IsInt(*def), "a whole number")) {
+            return false;
         }
         c.AddParameter(name, AnimatorParameterType::Int).defaultInt = def ? def->get<int>() : 0;
     } else {
-        problems.Add(At(where, "type"), "'" + type + "' is not bool, trigger, float or int");
+        static constexpr std::string_view kTypes[] = {"bool", "trigger", "float", "int"};
+        FieldContext::Part part(ctx, ".type");
+        ctx.UnknownValue(type, kTypes);
         return false;
     }
     return true;
 }
 
-void ReadState(const json& j, AnimatorController& c, const std::string& where, Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add(where, "expected an object");
+std::shared_ptr<const AnimationClip> ReadStateClip(const json& j, const std::string& state,
+                                                   FieldContext& ctx) {
+    if (!j.contains("clip") || j.at("clip").is_null()) {
+        return nullptr;
+    }
+    FieldContext::Part part(ctx, ".clip");
+    const json& cj = j.at("clip");
+    if (cj.is_object()) {
+        return ReadClip(cj, state, ctx);
+    }
+    if (!codec::Expect(cj.is_string(), cj, "a clip path or a clip", ctx)) {
+        return nullptr;
+    }
+    const std::string path = cj.get<std::string>();
+    auto clip = Resources::Load<AnimationClip>(path);
+    if (!clip) {
+        ctx.Error("no clip '" + path + "'");
+    }
+    return clip;
+}
+
+void ReadState(const json& j, AnimatorController& c, FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
         return;
     }
-    CheckKeys(j, {"name", "clip", "speed", "loop"}, where, problems);
+    fields::OnlyKeys(j, {"name", "clip", "speed", "loop"}, ctx);
     std::string name;
-    if (!ReadString(j, "name", name, where, problems) || name.empty() ||
-        name == AnimatorController::kAnyState) {
-        problems.Add(At(where, "name"), "expected a state name");
+    if (!fields::Required(j, "name", name, ctx)) {
         return;
     }
-    if (c.FindState(name) >= 0) {
-        problems.Add(At(where, "name"), "a second state '" + name + "'");
-        return;
-    }
-    std::shared_ptr<const AnimationClip> clip;
-    if (j.contains("clip") && !j.at("clip").is_null()) {
-        const json& cj = j.at("clip");
-        if (cj.is_string()) {
-            const std::string path = cj.get<std::string>();
-            clip = Resources::Load<AnimationClip>(path);
-            if (!clip) {
-                problems.Add(At(where, "clip"), "no clip '" + path + "'");
-            }
-        } else if (cj.is_object()) {
-            clip = ReadClip(cj, name, At(where, "clip"), problems);
-        } else {
-            problems.Add(At(where, "clip"), "expected a clip path or a clip");
+    {
+        FieldContext::Part part(ctx, ".name");
+        if (!codec::Expect(!name.empty() && name != AnimatorController::kAnyState, j.at("name"),
+                           "a state name", ctx)) {
+            return;
+        }
+        if (c.FindState(name) >= 0) {
+            ctx.Error("a second state '" + name + "'");
+            return;
         }
     }
+    std::shared_ptr<const AnimationClip> clip = ReadStateClip(j, name, ctx);
     AnimatorState& state = c.AddState(name, std::move(clip));
-    ReadNumber(j, "speed", state.speed, where, problems);
+    ReadNumber(j, "speed", state.speed, ctx);
     bool loop = false;
-    if (ReadBool(j, "loop", loop, where, problems)) {
+    if (j.contains("loop") && fields::Optional(j, "loop", loop, ctx)) {
         state.loop = loop;
     }
 }
 
 void ReadCondition(const json& j, AnimatorTransition& t, const AnimatorController& c,
-                   const std::string& where, Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add(where, "expected an object");
+                   FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
         return;
     }
-    CheckKeys(j, {"parameter", "mode", "value"}, where, problems);
+    fields::OnlyKeys(j, {"parameter", "mode", "value"}, ctx);
     std::string parameter;
-    if (!ReadString(j, "parameter", parameter, where, problems) || c.FindParameter(parameter) < 0) {
-        problems.Add(At(where, "parameter"), "no parameter '" + parameter + "'");
+    if (!fields::Required(j, "parameter", parameter, ctx)) {
         return;
     }
-    static const std::pair<std::string_view, AnimatorConditionMode> kModes[] = {
-        {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
-        {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
-        {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual}};
-    AnimatorConditionMode mode = AnimatorConditionMode::If;
-    std::string modeName;
-    if (ReadString(j, "mode", modeName, where, problems)) {
-        bool found = false;
-        for (const auto& [text, m] : kModes) {
-            if (text == modeName) {
-                mode = m;
-                found = true;
-            }
-        }
-        if (!found) {
-            problems.Add(At(where, "mode"), "unknown mode '" + modeName + "'");
-            return;
-        }
+    if (c.FindParameter(parameter) < 0) {
+        FieldContext::Part part(ctx, ".parameter");
+        ctx.Error("no parameter '" + parameter + "'");
+        return;
     }
+    static constexpr std::string_view kNames[] = {"if",   "ifNot",  "greater",
+                                                  "less", "equals", "notEqual"};
+    static constexpr AnimatorConditionMode kModes[] = {
+        AnimatorConditionMode::If,      AnimatorConditionMode::IfNot,
+        AnimatorConditionMode::Greater, AnimatorConditionMode::Less,
+        AnimatorConditionMode::Equals,  AnimatorConditionMode::NotEqual};
+    std::string modeName = "if";
+    if (!fields::Optional(j, "mode", modeName, ctx)) {
+        return;
+    }
+    const auto found = std::find(std::begin(kNames), std::end(kNames), modeName);
+    if (found == std::end(kNames)) {
+        FieldContext::Part part(ctx, ".mode");
+        ctx.UnknownValue(modeName, kNames);
+        return;
+    }
+    const AnimatorConditionMode mode = kModes[found - std::begin(kNames)];
     const AnimatorParameterType type =
         c.parameters()[static_cast<std::size_t>(c.FindParameter(parameter))].type;
     const bool numeric = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
     const bool compares = mode != AnimatorConditionMode::If && mode != AnimatorConditionMode::IfNot;
     if (compares && !numeric) {
-        problems.Add(At(where, "mode"), "'" + parameter + "' is not a number to compare");
+        FieldContext::Part part(ctx, ".mode");
+        ctx.Error("'" + parameter + "' is not a number to compare");
         return;
     }
     float value = 0.0f;
-    if (!ReadNumber(j, "value", value, where, problems) && compares) {
-        problems.Add(At(where, "value"), "expected a number to compare with");
+    if (compares ? !RequireNumber(j, "value", value, ctx) : !ReadNumber(j, "value", value, ctx)) {
         return;
     }
     t.When(parameter, mode, value);
 }
 
-void ReadTransition(const json& j, AnimatorController& c, const std::string& where,
-                    Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add(where, "expected an object");
+void ReadTransition(const json& j, AnimatorController& c, FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
         return;
     }
-    CheckKeys(j, {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"}, where,
-              problems);
+    fields::OnlyKeys(j, {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"},
+                     ctx);
     std::string from;
     std::string to;
-    ReadString(j, "from", from, where, problems);
-    ReadString(j, "to", to, where, problems);
+    fields::Optional(j, "from", from, ctx);
+    fields::Optional(j, "to", to, ctx);
     AnimatorTransition* t = c.AddTransition(from, to);
     if (!t) {
-        problems.Add(where, "no transition from '" + from + "' to '" + to +
-                                "' (unknown state; \"*\" is any state)");
+        ctx.Error("no transition from '" + from + "' to '" + to +
+                  "' (unknown state; \"*\" is any state)");
         return;
     }
     float exitTime = 0.0f;
-    if (ReadNumber(j, "exitTime", exitTime, where, problems)) {
+    if (j.contains("exitTime") && ReadNumber(j, "exitTime", exitTime, ctx)) {
         t->exitTime = exitTime;
     }
-    ReadNumber(j, "duration", t->duration, where, problems);
-    ReadBool(j, "canTransitionToSelf", t->canTransitionToSelf, where, problems);
-    if (j.contains("conditions")) {
-        const json& list = j.at("conditions");
-        if (!list.is_array()) {
-            problems.Add(At(where, "conditions"), "expected a list");
-            return;
-        }
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            ReadCondition(list[i], *t, c, At(where, "conditions", i), problems);
-        }
-    }
-}
-
-template <class F>
-void ForEachIn(const json& j, const char* key, const std::string& where, Problems& problems,
-               F&& read) {
-    if (!j.contains(key)) {
-        return;
-    }
-    const json& list = j.at(key);
-    if (!list.is_array()) {
-        problems.Add(At(where, key), "expected a list");
-        return;
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        read(list[i], At(where, key, i));
-    }
+    ReadNumber(j, "duration", t->duration, ctx);
+    fields::Optional(j, "canTransitionToSelf", t->canTransitionToSelf, ctx);
+    fields::ForEach(j, "conditions", ctx, [&](const json& condition, std::size_t) {
+        ReadCondition(condition, *t, c, ctx);
+        return true;
+    });
 }
 
 std::shared_ptr<AnimatorController> ReadController(const json& j, std::string name,
-                                                   Problems& problems) {
-    if (!j.is_object()) {
-        problems.Add("", "expected an object");
+                                                   FieldContext& ctx) {
+    if (!fields::IsObject(j, ctx)) {
         return nullptr;
     }
-    CheckKeys(j, {"name", "parameters", "defaultState", "states", "transitions"}, "", problems);
+    fields::OnlyKeys(j, {"name", "parameters", "defaultState", "states", "transitions"}, ctx);
     auto c = std::make_shared<AnimatorController>();
     c->name = std::move(name);
-    ReadString(j, "name", c->name, "", problems);
-    ForEachIn(j, "parameters", "", problems, [&](const json& p, const std::string& where) {
-        ReadParameter(p, *c, where, problems);
+    fields::Optional(j, "name", c->name, ctx);
+    fields::ForEach(j, "parameters", ctx, [&](const json& p, std::size_t) {
+        ReadParameter(p, *c, ctx);
+        return true;
     });
-    ForEachIn(j, "states", "", problems,
-              [&](const json& s, const std::string& where) { ReadState(s, *c, where, problems); });
+    fields::ForEach(j, "states", ctx, [&](const json& s, std::size_t) {
+        ReadState(s, *c, ctx);
+        return true;
+    });
     if (c->states().empty()) {
-        problems.Add("states", "expected at least one state");
+        FieldContext::Part part(ctx, ".states");
+        ctx.Error("expected at least one state");
     }
     std::string defaultState;
-    if (ReadString(j, "defaultState", defaultState, "", problems)) {
+    if (j.contains("defaultState") && fields::Optional(j, "defaultState", defaultState, ctx)) {
         c->defaultState = c->FindState(defaultState);
         if (c->defaultState < 0) {
-            problems.Add("defaultState", "no state '" + defaultState + "'");
+            FieldContext::Part part(ctx, ".defaultState");
+            ctx.Error("no state '" + defaultState + "'");
         }
     }
-    ForEachIn(j, "transitions", "", problems, [&](const json& t, const std::string& where) {
-        ReadTransition(t, *c, where, problems);
+    fields::ForEach(j, "transitions", ctx, [&](const json& t, std::size_t) {
+        ReadTransition(t, *c, ctx);
+        return true;
     });
     return c;
-}
-
-bool ParseText(std::string_view text, json& out, Problems& problems) {
-    out = json::parse(text, nullptr, false, true);
-    if (out.is_discarded()) {
-        problems.Add("", "not valid JSON");
-        return false;
-    }
-    return true;
 }
 
 std::string LastPart(std::string_view path) {
@@ -484,59 +428,59 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// Messages name the asset kind as the field: "Clips/Bad.json: field 'clip.curves[0]': ...".
+constexpr const char* kClip = "field 'clip'";
+constexpr const char* kController = "field 'controller'";
+
 template <class A>
-std::shared_ptr<const A> Finish(std::shared_ptr<A> made, const std::vector<std::string>& found,
+std::shared_ptr<const A> Finish(std::shared_ptr<A> made, const FieldContext& ctx,
                                 const LoadSource& src) {
-    for (const std::string& p : found) {
+    for (const std::string& p : ctx.problems()) {
         src.Error(p);
     }
-    return found.empty() ? std::move(made) : nullptr;
+    return ctx.problems().empty() ? std::move(made) : nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<AnimationClip> ParseAnimationClip(std::string_view text,
                                                   std::vector<std::string>* problems) {
-    std::vector<std::string> found;
-    Problems p(found);
+    FieldContext ctx(kClip);
     json j;
     std::shared_ptr<AnimationClip> clip;
-    if (ParseText(text, j, p)) {
-        clip = ReadClip(j, "", "", p);
+    if (fields::ParseText(text, j, ctx)) {
+        clip = ReadClip(j, "", ctx);
     }
     if (problems) {
-        *problems = found;
+        *problems = ctx.problems();
     }
-    return found.empty() ? clip : nullptr;
+    return ctx.problems().empty() ? clip : nullptr;
 }
 
 std::shared_ptr<AnimatorController> ParseAnimatorController(std::string_view text,
                                                             std::vector<std::string>* problems) {
-    std::vector<std::string> found;
-    Problems p(found);
+    FieldContext ctx(kController);
     json j;
     std::shared_ptr<AnimatorController> controller;
-    if (ParseText(text, j, p)) {
-        controller = ReadController(j, "", p);
+    if (fields::ParseText(text, j, ctx)) {
+        controller = ReadController(j, "", ctx);
     }
     if (problems) {
-        *problems = found;
+        *problems = ctx.problems();
     }
-    return found.empty() ? controller : nullptr;
+    return ctx.problems().empty() ? controller : nullptr;
 }
 
 void RegisterAnimationLoaders() {
     Resources::RegisterLoader<AnimationClip>({".json"}, [](const LoadSource& src) {
-        std::vector<std::string> found;
-        Problems p(found);
-        auto clip = ReadClip(*src.json, LastPart(src.path), "", p);
-        return Finish(std::move(clip), found, src);
+        FieldContext ctx(kClip);
+        auto clip = ReadClip(*src.json, LastPart(src.path), ctx);
+        return Finish(std::move(clip), ctx, src);
     });
     Resources::RegisterLoader<AnimatorController>({".json"}, [](const LoadSource& src) {
-        std::vector<std::string> found;
-        Problems p(found);
-        auto controller = ReadController(*src.json, LastPart(src.path), p);
-        return Finish(std::move(controller), found, src);
+        FieldContext ctx(kController);
+        auto controller = ReadController(*src.json, LastPart(src.path), ctx);
+        return Finish(std::move(controller), ctx, src);
     });
 }
 

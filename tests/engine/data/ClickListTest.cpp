@@ -59,14 +59,18 @@ TEST_F(DataTest, BadClickListEntriesAreLoadProblems) {
         {"target": "Gone", "component": "Probe", "method": "Ping"},
         {"target": ".", "component": "ProbeChild", "method": "Ping"},
         {"target": ".", "component": "Probe", "method": "Add", "arg": "x"},
-        {"target": ".", "method": "Ping"}]}]})",
+        {"target": ".", "method": "Ping"},
+        {"target": ".", "component": "Probe", "method": "Ping", "methd": "Ping"}]}]})",
                     "B.json");
     const std::string at = "B.json: object 'B': component 'Probe': field 'onClick";
     EXPECT_THAT(log.All(), HasSubstr(at + "[0]': 'Probe' has no method 'Nope'"));
     EXPECT_THAT(log.All(), HasSubstr(at + "[1].target': no object 'Gone' in this file"));
     EXPECT_THAT(log.All(), HasSubstr(at + "[2].target': '.' has no component 'ProbeChild'"));
     EXPECT_THAT(log.All(), HasSubstr(at + "[3]': the argument does not fit 'Probe.Add'"));
-    EXPECT_THAT(log.All(), HasSubstr(at + "[4]': needs \"component\""));
+    EXPECT_THAT(log.All(), HasSubstr(at + "[4]': missing key 'component'"));
+    EXPECT_THAT(
+        log.All(),
+        HasSubstr(at + "[5]': unknown key 'methd' (known: target, component, method, arg)"));
 }
 
 }  // namespace

@@ -204,7 +204,8 @@ TEST_F(DataTest, MalformedJsonGivesLineAndColumnAndNoCrash) {
     for (const Case& c :
          {Case{"{\n  \"name\": \"A\",\n  \"children\": [\n}", "line 4, column 1"},
           Case{"{\"name\": \"A\"", "line 1, column 13"},
-          Case{"\x01\x02garbage", "line 1, column 1"}, Case{"", "line 1, column 1"}}) {
+          Case{"\x01\x02garbage", "line 1, column 1"}, Case{"", "line 1, column 1"},
+          Case{"{\"name\": \"A\", \"layer\": 1e400}", "number overflow parsing '1e400'"}}) {
         log.errors.clear();
         EXPECT_FALSE(Template::Parse(c.text, "Bad.json"));
         ASSERT_EQ(log.errors.size(), 1u) << c.text;

@@ -103,8 +103,9 @@ TEST(MeshLoaderTest, ProblemsNameTheKeyAndMakeNoMesh) {
         const char* mentions;
     };
     const Case cases[] = {
-        {R"({"primitive": "donut"})", "unknown primitive 'donut'"},
-        {R"({"primitive": "ring", "outerr": 2})", "outerr"},
+        {R"({"primitive": "donut"})", "field 'mesh.primitive': unknown value 'donut' (one of box,"},
+        {R"({"primitive": "ring", "outerr": 2})",
+         "field 'mesh': unknown key 'outerr' (known: name,"},
         {R"({"primitive": "ring", "outer": "big"})", "outer"},
         {R"({"primitive": "ring", "blendShapes": [{"segments": 8}]})", "segments"},
         {R"({"primitive": "ring", "blendShapes": [{"deltaPositions": [[0,0,0]]}]})", "per vertex"},

@@ -65,15 +65,21 @@ TEST(AnimationAssetsTest, BrokenFilesNameEveryProblem) {
         std::vector<const char*> expected;
     };
     const Case clips[] = {
-        {"{ not json", {"not valid JSON"}},
+        {"{ not json", {"field 'clip': malformed JSON: parse error at line 1, column 4"}},
         {R"({"lenght": 2, "curves": [{"property": "localPosition.q", "keys": [[0, 1]]}]})",
-         {"unknown key 'lenght'", "curves[0]: unknown property 'localPosition.q'"}},
+         {"field 'clip': unknown key 'lenght' (known: name, length, loop, curves, events)",
+          "field 'clip.curves[0]': unknown property 'localPosition.q'"}},
         {R"({"curves": [{"property": "localScale", "keys": [[0, 1], [1, [1, 2]]]}]})",
-         {"curves[0].keys[1]: has 2 values", "takes 3 value(s) per key"}},
+         {"curves[0].keys[1]': has 2 values", "takes 3 value(s) per key"}},
         {R"({"curves": [{"keys": [[-1, 0]]}], "events": [{"time": 1}, {"function": "F"}]})",
-         {"curves[0]: no property", "events[0].function", "events[1].time"}},
+         {"curves[0]': missing key 'property'", "events[0]': missing key 'function'",
+          "events[1]': missing key 'time'"}},
         {R"({"length": -1, "curves": [{"property": "active", "keys": [[0, "on"]]}]})",
-         {"length: expected 0 or more", "keys[0]: expected a number, a bool"}},
+         {"length': expected 0 or more, not the number -1",
+          "keys[0]': expected a number, a bool or a list of 1 to 4 numbers, not the string"}},
+        {R"({"length": 1e39, "events": [{"time": -1e39, "function": "F"}]})",
+         {"length': expected a number from -3.4e38 to 3.4e38, not the number 1e+39",
+          "events[0].time': expected a number from -3.4e38"}},
     };
     for (const Case& c : clips) {
         std::vector<std::string> problems;
@@ -96,13 +102,15 @@ TEST(AnimationAssetsTest, BrokenFilesNameEveryProblem) {
                                 {"parameter": "a", "mode": "greater", "value": 1},
                                 {"parameter": "z"}, {"parameter": "c", "mode": "less"},
                                 {"parameter": "c", "mode": "sometimes", "value": 1}]}]})",
-         {"parameters[1].name: a second parameter 'a'", "parameters[2].type",
-          "parameters[4].default: expected a whole number",
-          "parameters[5].default: expected a whole number", "states[0].clip: no clip",
-          "states[1].name: a second state 'S'", "defaultState: no state 'T'",
-          "transitions[0]: no transition from 'S' to 'Nowhere'",
-          "conditions[0].mode: 'a' is not a number", "conditions[1].parameter: no parameter 'z'",
-          "conditions[2].value", "conditions[3].mode: unknown mode 'sometimes'"}},
+         {"parameters[1].name': a second parameter 'a'",
+          "parameters[2].type': unknown value 'vector' (one of bool, trigger, float, int)",
+          "parameters[4].default': expected a whole number, not the number 1.5",
+          "parameters[5].default': expected a whole number", "states[0].clip': no clip",
+          "states[1].name': a second state 'S'", "field 'controller.defaultState': no state 'T'",
+          "transitions[0]': no transition from 'S' to 'Nowhere'",
+          "conditions[0].mode': 'a' is not a number", "conditions[1].parameter': no parameter 'z'",
+          "conditions[2]': missing key 'value'",
+          "conditions[3].mode': unknown value 'sometimes' (one of if, ifNot,"}},
     };
     for (const Case& c : controllers) {
         std::vector<std::string> problems;
