@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/FieldCodecs.h"
+#include "engine/data/JsonFields.h"
 #include "engine/data/Layers.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
@@ -13,6 +14,12 @@ namespace {
 std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
+
+constexpr std::string_view kObjectKeys[] = {"name",      "tag",        "layer",   "active",
+                                            "transform", "components", "children"};
+constexpr std::string_view kInstanceKeys[] = {"template",  "overrides",  "name",
+                                              "tag",       "layer",      "active",
+                                              "transform", "components", "children"};
 
 // Checks values against the tree being compiled: handles must name objects of the same file.
 class CheckContext : public FieldContext {
@@ -92,6 +99,15 @@ TemplateCompiler::TemplateCompiler(std::string label) : data_(std::make_unique<T
     data_->label = std::move(label);
 }
 
+void TemplateCompiler::UnknownKey(const std::string& shown, const std::string& key,
+                                  std::span<const std::string_view> known) {
+    FieldContext ctx(shown.empty() ? data_->label : data_->label + ": object '" + shown + "'");
+    ctx.UnknownKey(key, known);
+    for (const auto& p : ctx.problems()) {
+        data_->problems.push_back(p);
+    }
+}
+
 void TemplateCompiler::Problem(const std::string& shown, const std::string& message) {
     data_->problems.push_back(data_->label + ": object '" + shown + "': " + message);
 }
@@ -105,7 +121,7 @@ std::unique_ptr<TemplateData> TemplateCompiler::Compile(const nlohmann::json& do
         roots = &document["objects"];
         for (const auto& [key, value] : document.items()) {
             if (key != "objects") {
-                data_->problems.push_back(data_->label + ": unknown key '" + key + "'");
+                UnknownKey("", key, {{"objects"}});
             }
         }
         if (!roots->is_array()) {
@@ -156,7 +172,7 @@ void TemplateCompiler::ParseObject(const nlohmann::json& j, int parent,
             continue;
         }
         if (!ApplyObjectKey(key, value, data_->nodes[index], shown)) {
-            Problem(shown, "unknown key '" + key + "'");
+            UnknownKey(shown, key, kObjectKeys);
         }
     }
     if (auto it = j.find("components"); it != j.end()) {
@@ -217,7 +233,7 @@ void TemplateCompiler::ParseInstance(const nlohmann::json& j, int parent,
             continue;
         }
         if (!ApplyObjectKey(key, value, data_->nodes[offset], shown)) {
-            Problem(shown, "unknown key '" + key + "'");
+            UnknownKey(shown, key, kInstanceKeys);
         }
     }
     if (auto it = j.find("overrides"); it != j.end()) {
@@ -293,6 +309,7 @@ void TemplateCompiler::ParseTransform(const nlohmann::json& j, TemplateNode& nod
     if (!j.is_object()) {
         codec::Expect(false, j, "{\"position\", \"rotation\", \"scale\"}", ctx);
     } else {
+        fields::OnlyKeys(j, {"position", "rotation", "scale"}, ctx);
         for (const auto& [key, value] : j.items()) {
             FieldContext::Part part(ctx, "." + key);
             if (key == "position") {
@@ -303,8 +320,6 @@ void TemplateCompiler::ParseTransform(const nlohmann::json& j, TemplateNode& nod
                 node.scale = glm::vec3(value.get<float>());
             } else if (key == "scale") {
                 ReadValue(value, node.scale, ctx);
-            } else {
-                ctx.Error("unknown key");
             }
         }
     }

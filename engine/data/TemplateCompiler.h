@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/data/TemplateData.h"
 
@@ -17,6 +19,8 @@ public:
 
 private:
     void Problem(const std::string& shown, const std::string& message);
+    void UnknownKey(const std::string& shown, const std::string& key,
+                    std::span<const std::string_view> known);
     void ParseObject(const nlohmann::json& j, int parent, const std::string& shownParent);
     void ParseInstance(const nlohmann::json& j, int parent, const std::string& shownParent);
     bool ApplyObjectKey(const std::string& key, const nlohmann::json& value, TemplateNode& node,

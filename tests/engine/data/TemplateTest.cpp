@@ -305,5 +305,21 @@ TEST_F(DataTest, RequiredFieldsLeftOutOrNullAreProblemsAndABadOneIsNamedOnce) {
                     "'Gone' in this file"));
 }
 
+TEST_F(DataTest, UnknownKeysOfObjectsInstancesAndTransformsAreWordedAsEverywhere) {
+    Write("Cub.json", R"({"name": "Cub"})");
+    const auto file = Template::Parse(R"({"name": "Top", "colour": 1,
+        "transform": {"posiion": [1, 2, 3]},
+        "children": [{"template": "Cub", "overide": {}}]})",
+                                      "Keys.json");
+    EXPECT_THAT(file->problems(),
+                ::testing::UnorderedElementsAre(
+                    "Keys.json: object 'Top': unknown key 'colour' (known: name, tag, layer, "
+                    "active, transform, components, children)",
+                    "Keys.json: object 'Top': field 'transform': unknown key 'posiion' (known: "
+                    "position, rotation, scale)",
+                    "Keys.json: object 'Top/Cub': unknown key 'overide' (known: template, "
+                    "overrides, name, tag, layer, active, transform, components, children)"));
+}
+
 }  // namespace
 }  // namespace engine::test
