@@ -1,9 +1,11 @@
 #include "app/MiniGameTraces.h"
 
 #include "app/DrillSurvivorTrace.h"
+#include "app/FaceCleaningSurvivorTrace.h"
 
 MiniGameTraces::MiniGameTraces(const engine::Object& owner) {
     traces_.push_back(std::make_unique<DrillSurvivorTrace>(owner));
+    traces_.push_back(std::make_unique<FaceCleaningSurvivorTrace>(owner));
 }
 
 void MiniGameTraces::SurvivorGameInstantiated(engine::GameObject& survivorGame) {
