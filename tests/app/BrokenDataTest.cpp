@@ -34,7 +34,7 @@ const Breakage kBreakages[] = {
      "Levels/Level1.json: object 'Level1/HandFishingArea': component 'GameArea': field "
      "'_survivorGamePrefab': required, but not set"},
     {"a dangling template reference", "Levels/Level1.json",
-     "MiniGames/StandInFaceCleaningSurvivorGame", "MiniGames/Nowhere",
+     "MiniGames/FaceCleaningSurvivorGame", "MiniGames/Nowhere",
      "Levels/Level1.json: object 'Level1/FaceThawingArea': component 'GameArea': field "
      "'_survivorGamePrefab': "},
     {"a dangling object reference", "Scenes/Game.json", "\"ref\": \"AudioManager\"",

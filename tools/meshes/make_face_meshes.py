@@ -159,9 +159,9 @@ def face():
         part("PupilRight", [0.185, 0.095, -0.537], [0.07, 0.07, 0.02], "Meshes/Sphere",
              "Materials/Dark"),
         part("BrowLeft", [-0.19, 0.225, -0.48], [0.15, 0.03, 0.04], "Meshes/Box",
-             "Materials/Snow", rotation=[0, 0, -8]),
-        part("BrowRight", [0.19, 0.225, -0.48], [0.15, 0.03, 0.04], "Meshes/Box",
              "Materials/Snow", rotation=[0, 0, 8]),
+        part("BrowRight", [0.19, 0.225, -0.48], [0.15, 0.03, 0.04], "Meshes/Box",
+             "Materials/Snow", rotation=[0, 0, -8]),
         part("Nose", [0, -0.04, -0.555], [0.12, 0.15, 0.12], "Meshes/Sphere",
              "Materials/FaceNose"),
         {
