@@ -100,7 +100,7 @@ def ice_pieces():
     """Rows of pieces over the front of the head; a few start at scale 0 (invisible, gone at
     the first touch of the flame)."""
     rng = random.Random(11)
-    rows = [(42, 3, 34), (24, 5, 46), (6, 5, 52), (-12, 5, 50), (-30, 4, 40), (-46, 3, 26)]
+    rows = [(42, 3, 34), (25, 5, 46), (8, 5, 52), (-9, 5, 50), (-37, 4, 40), (-52, 3, 24)]
     zero = {4, 13, 21}
     pieces = []
     for elevation, count, spread in rows:
