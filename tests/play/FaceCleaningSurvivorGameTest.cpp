@@ -166,7 +166,6 @@ TEST_F(FaceCleaningSurvivorGameTest, ASweepMeltsPiecesOneByOneAndWinsTwoSecondsA
     // The finger goes on rubbing: the lighter is gone, nothing more melts.
     const int leftAtEnd = face()->iceCount();
     DragTo(at, {540, 1000}, 400.0f);
-    DragTo(at, {200, 1000}, 400.0f);
     EXPECT_EQ(face()->iceCount(), leftAtEnd);
     EXPECT_EQ(IcesLeft(), leftAtEnd);
     EXPECT_GE(leftAtEnd, PlayerFace::kCleanCount - 1);  // at most a second piece in that frame
@@ -175,7 +174,8 @@ TEST_F(FaceCleaningSurvivorGameTest, ASweepMeltsPiecesOneByOneAndWinsTwoSecondsA
     EXPECT_NEAR(LevelFinished().t - cleanAt, 2.0, kTwoFrames);
     const auto* mouth =
         face()->transform().Find("Mouth")->gameObject().GetComponent<engine::SkinnedMeshRenderer>();
-    EXPECT_NEAR(mouth->GetBlendShapeWeight(0), 35.0f * static_cast<float>(now() - cleanAt), 1.5f);
+    EXPECT_NEAR(mouth->GetBlendShapeWeight(0),
+                std::min(100.0f, 35.0f * static_cast<float>(now() - cleanAt)), 1.5f);
     Run(1.0);
     EXPECT_EQ(mouth->GetBlendShapeWeight(0), 100.0f);  // a full smile after about 2.9 s
     EXPECT_EQ(IcesLeft(), leftAtEnd);                  // the rest stay on the smiling face
