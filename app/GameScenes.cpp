@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
+#include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
 #include "app/MainThreadPump.h"
 #include "core/FrameTypes.h"
@@ -62,6 +63,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     // Each folder of game code registers its own components; a new mini-game adds its hook here.
     RegisterFrameTypes(registry);
     RegisterDrillSurvivorTypes(registry);
+    RegisterHandFishingSurvivorTypes(registry);
     RegisterGameUiTypes(registry);
     engine::SceneFiles::Install(world);
     world.System<MainThreadPump>();

@@ -1,9 +1,11 @@
 #include "app/MiniGameTraces.h"
 
 #include "app/DrillSurvivorTrace.h"
+#include "app/HandFishingSurvivorTrace.h"
 
 MiniGameTraces::MiniGameTraces(const engine::Object& owner) {
     traces_.push_back(std::make_unique<DrillSurvivorTrace>(owner));
+    traces_.push_back(std::make_unique<HandFishingSurvivorTrace>(owner));
 }
 
 void MiniGameTraces::SurvivorGameInstantiated(engine::GameObject& survivorGame) {
