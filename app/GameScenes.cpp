@@ -7,6 +7,7 @@
 
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorTypes.h"
+#include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
 #include "app/MainThreadPump.h"
 #include "core/FrameTypes.h"
@@ -64,6 +65,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     RegisterFrameTypes(registry);
     RegisterDrillSurvivorTypes(registry);
     RegisterFaceCleaningSurvivorTypes(registry);
+    RegisterHandFishingSurvivorTypes(registry);
     RegisterGameUiTypes(registry);
     engine::SceneFiles::Install(world);
     world.System<MainThreadPump>();

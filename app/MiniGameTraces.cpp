@@ -2,9 +2,11 @@
 
 #include "app/DrillSurvivorTrace.h"
 #include "app/FaceCleaningSurvivorTrace.h"
+#include "app/HandFishingSurvivorTrace.h"
 
 MiniGameTraces::MiniGameTraces(const engine::Object& owner) {
     traces_.push_back(std::make_unique<DrillSurvivorTrace>(owner));
+    traces_.push_back(std::make_unique<HandFishingSurvivorTrace>(owner));
     traces_.push_back(std::make_unique<FaceCleaningSurvivorTrace>(owner));
 }
 

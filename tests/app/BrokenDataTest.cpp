@@ -29,8 +29,8 @@ const Breakage kBreakages[] = {
      "\"EventManager\": {\n      \"ref\": \"EventManager\"\n     },\n", "",
      "Scenes/Game.json: object 'GameManager': component 'GameManager': field 'EventManager': "
      "required, but not set"},
-    {"a missing mini-game reference", "Levels/Level1.json",
-     "\"MiniGames/StandInHandFishingSurvivorGame\"", "null",
+    {"a missing mini-game reference", "Levels/Level1.json", "\"MiniGames/HandFishingSurvivorGame\"",
+     "null",
      "Levels/Level1.json: object 'Level1/HandFishingArea': component 'GameArea': field "
      "'_survivorGamePrefab': required, but not set"},
     {"a dangling template reference", "Levels/Level1.json",

@@ -66,7 +66,7 @@ TEST_F(LevelFlowTest, StoredLevelBelowOnePlaysAsLevelOne) {
 }
 
 TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLevel) {
-    StartGame(2);  // area 1 still plays the stand-in
+    StartGame(4);  // area 3 still plays the stand-in
     Step();
     Press();
     Release();
@@ -84,9 +84,9 @@ TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLev
     LevelBehaviour* before = &level();
     levels().ContinueToNextLevel();
     Step();
-    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 3);
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 5);
     EXPECT_EQ(&level(), before);  // the same level object, its next area
-    EXPECT_EQ(AreaPlayed(), 2);
+    EXPECT_EQ(AreaPlayed(), 4);
     EXPECT_EQ(Count("LevelStarted"), 2);
 }
 
@@ -108,7 +108,7 @@ TEST_F(LevelFlowTest, RetryRaisesRestartAndPlaysTheSameAreaWithAFreshInstance) {
 }
 
 TEST_F(LevelFlowTest, DestroyingTheMiniGameDuringItsResultDelayNeverEndsTheLevel) {
-    StartGame(2);  // area 1 still plays the stand-in
+    StartGame(4);  // area 3 still plays the stand-in
     Step();
     Press();
     Release();
