@@ -112,11 +112,11 @@ public:
     }
 
 private:
-    // `down NAME`: a word that is not a number, where `down X Y` has two numbers.
+    // `down NAME`: one word that is not a number, where `down X Y` has two.
     bool NamesObject() const {
         std::string_view rest = rest_;
         const std::string_view first = NextWord(rest);
-        return !first.empty() && !ToNumber(first);
+        return !first.empty() && rest.empty() && !ToNumber(first);
     }
 
     std::optional<glm::vec2> Position(std::string_view verb, std::string& error) {

@@ -70,8 +70,8 @@ def claws(x, y, s):
 
 
 def needle(x, y, s):
-    # A marker pointing left, at the bar it sits beside.
-    u, v = x / s, y / s
+    # A marker pointing right, at the bar it sits beside.
+    u, v = 1 - x / s, y / s
     tip, base = 0.08, 0.92
     if u < tip or u > base:
         return (0, 0, 0, 0)
