@@ -1,6 +1,9 @@
 #pragma once
-// Writes every panel's showing and hiding to the trace. Made with the world's trace, before the
-// first scene loads: the UI manager shows its first panel while the scene is being built.
+// Writes every panel's showing and hiding to the trace, the in-game panel's parts and its level
+// hint included. Made with the world's trace, before the first scene loads: the UI manager
+// shows its first panel while the scene is being built.
+
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -14,4 +17,8 @@ public:
 private:
     engine::EventToken shown_;
     engine::EventToken hidden_;
+    engine::EventToken partShown_;
+    engine::EventToken partHidden_;
+    engine::EventToken hintShown_;
+    engine::EventToken hintHidden_;
 };

@@ -2,6 +2,8 @@
 // What the frame asks of the in-game panel. The panel itself sits above the mini-games whose
 // static events it shows, so the UI manager and the level know it by this base only.
 
+#include <string>
+
 #include "core/UIPanel.h"
 
 class InGamePanelBase : public UIPanel {
@@ -11,4 +13,8 @@ public:
     using UIPanel::Initialize;
     // Hides the sub-panels that outlive a mini-game (the bear's claws).
     virtual void DeactivateSurvivorGamePanels() = 0;
+    // The level about to be played and the hint of its mini-game. waitsForPress: the level
+    // waits for the first press; otherwise it has just started and the hint goes after a while.
+    virtual void ShowLevelHint(int levelNumber, const std::string& hintText,
+                               bool waitsForPress) = 0;
 };

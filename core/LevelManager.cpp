@@ -52,6 +52,7 @@ void LevelManager::StartGame() {
     _currentLevel = made.GetComponent<LevelBehaviour>();
     if (LevelBehaviour* current = _currentLevel.get()) {
         current->Initialize(GameManager());
+        current->ShowLevelHint(true);
     } else {
         engine::Log::Error(level->label() + ": the level's root has no LevelBehaviour");
     }

@@ -17,6 +17,10 @@ SurvivorGame* GameArea::currentSurvivorGame() const {
     return _currentSurvivorGame.get();
 }
 
+std::string GameArea::HintText() const {
+    return _survivorGamePrefab ? SurvivorGame::HintTextOf(*_survivorGamePrefab) : std::string();
+}
+
 int GameArea::AreaIndex() const {
     if (LevelBehaviour* level = _levelBehaviour.get()) {
         const auto& areas = level->gameAreas();

@@ -2,6 +2,7 @@
 // One playable spot of a level: instantiates its mini-game and passes the result to the level.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -26,6 +27,7 @@ public:
     void SurvivorGameEnded(bool isSuccess);
 
     SurvivorGame* currentSurvivorGame() const;
+    std::string HintText() const;  // of the mini-game this area makes
     const std::shared_ptr<const engine::Template>& survivorGamePrefab() const {
         return _survivorGamePrefab;
     }

@@ -35,15 +35,37 @@ EventManager* LevelBehaviour::Events() const {
     return events;
 }
 
+InGamePanelBase* LevelBehaviour::Panel() const {
+    ::GameManager* gm = _gameManager.get();
+    UIManager* ui = gm ? gm->UIManager.get() : nullptr;
+    return ui ? ui->InGamePanel.get() : nullptr;
+}
+
+GameArea* LevelBehaviour::GameAreaFor(int levelId) const {
+    if (_gameAreas.empty()) {
+        return nullptr;
+    }
+    // A stored number below 1 plays as level 1, so the index is never negative.
+    const int count = static_cast<int>(_gameAreas.size());
+    const int index = (std::max(levelId, 1) - 1) % count;
+    return _gameAreas[static_cast<std::size_t>(index)].get();
+}
+
+void LevelBehaviour::ShowLevelHint(bool waitsForPress) {
+    if (InGamePanelBase* panel = Panel()) {
+        const int levelId = PlayerData::CurrentLevelId();
+        const GameArea* area = GameAreaFor(levelId);
+        panel->ShowLevelHint(levelId, area ? area->HintText() : std::string(), waitsForPress);
+    }
+}
+
 void LevelBehaviour::InitializeSurvivalGame(bool isRestart) {
     EventManager* events = Events();
     if (!events) {
         return;
     }
-    if (UIManager* ui = _gameManager->UIManager.get()) {
-        if (InGamePanelBase* panel = ui->InGamePanel.get()) {
-            panel->DeactivateSurvivorGamePanels();
-        }
+    if (InGamePanelBase* panel = Panel()) {
+        panel->DeactivateSurvivorGamePanels();
     }
     const int levelId = PlayerData::CurrentLevelId();
     if (isRestart) {
@@ -55,16 +77,14 @@ void LevelBehaviour::InitializeSurvivalGame(bool isRestart) {
         engine::Log::Error("level '" + name() + "' has no game areas");
         return;
     }
-    // A stored number below 1 plays as level 1, so the index is never negative.
-    const int count = static_cast<int>(_gameAreas.size());
-    const int index = (std::max(levelId, 1) - 1) % count;
     if (GameArea* current = _currentGameArea.get()) {
         current->CleanCurrentSurvivorGame();
     }
-    _currentGameArea = _gameAreas[static_cast<std::size_t>(index)];
+    _currentGameArea = GameAreaFor(levelId);
     if (GameArea* area = _currentGameArea.get()) {
         area->InitializeArea(this);
     }
+    ShowLevelHint(false);
     InputController::IsInputDeactivated(false);
     _isLevelEnded = false;
 }

@@ -11,6 +11,7 @@
 class EventManager;
 class GameArea;
 class GameManager;
+class InGamePanelBase;
 
 class LevelBehaviour : public engine::Component {
 public:
@@ -20,11 +21,15 @@ public:
     void InitializeSurvivalGame(bool isRestart);
     void LevelCompleted();
     void LevelFailed();
+    // Puts the level number and the hint of the area it plays on the in-game panel.
+    void ShowLevelHint(bool waitsForPress);
 
     ::GameManager* GameManager() const;
     float WinPanelDelayTime() const { return _winPanelDelayTime; }
     float LosePanelDelayTime() const { return _losePanelDelayTime; }
     GameArea* currentGameArea() const;
+    // The area that the level with this number plays; nullptr when there are none.
+    GameArea* GameAreaFor(int levelId) const;
     const std::vector<engine::Ref<GameArea>>& gameAreas() const { return _gameAreas; }
     bool isLevelEnded() const { return _isLevelEnded; }
 
@@ -33,6 +38,7 @@ public:
 private:
     void EndLevel(bool success);
     EventManager* Events() const;  // the hub, or nullptr after logging why
+    InGamePanelBase* Panel() const;
 
     float _winPanelDelayTime = 1.0f;
     float _losePanelDelayTime = 1.0f;

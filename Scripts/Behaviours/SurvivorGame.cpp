@@ -1,5 +1,7 @@
 #include "Scripts/Behaviours/SurvivorGame.h"
 
+#include <nlohmann/json.hpp>
+
 void SurvivorGame::Initialize(CharacterTemplate characterBehaviour) {
     _characterBehaviourPrefab = std::move(characterBehaviour);
     _isInitialized = true;
@@ -20,4 +22,9 @@ void SurvivorGame::SurvivorGameEndedFail(float delay) {
 engine::Co SurvivorGame::GameEnded(bool isSuccess, float delay) {
     co_await engine::WaitForSeconds{delay};
     OnSurvivorGameEnded.Raise(isSuccess);
+}
+
+std::string SurvivorGame::HintTextOf(const engine::Template& survivorGamePrefab) {
+    const nlohmann::json* hint = survivorGamePrefab.RootValue("_hintText");
+    return hint && hint->is_string() ? hint->get<std::string>() : std::string();
 }

@@ -73,4 +73,22 @@ std::size_t Template::objectCount() const {
     return data_->nodes.size();
 }
 
+const nlohmann::json* Template::RootValue(std::string_view field) const {
+    const nlohmann::json* found = nullptr;
+    for (const auto& node : data_->nodes) {
+        if (node.parent >= 0) {
+            continue;
+        }
+        for (const auto& component : node.components) {
+            for (const auto& value : component.values) {
+                if (value.field && value.field->name == field) {
+                    found = &value.value;  // a later value is an override
+                }
+            }
+        }
+        break;
+    }
+    return found;
+}
+
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
     bool isScene() const;
     std::size_t rootCount() const;
     std::size_t objectCount() const;  // nested templates included
+    // What the first root's components write for the field of this name, checked like every
+    // value; nullptr when none does. Reads a template's data without making it.
+    const nlohmann::json* RootValue(std::string_view field) const;
 
     const TemplateData& data() const { return *data_; }
 

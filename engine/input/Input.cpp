@@ -33,6 +33,16 @@ void Input::PollInput() {
     std::size_t i = 0;
     for (; i < events.size(); ++i) {
         InputEvent& event = events[i];
+        if (event.kind == InputEvent::Kind::DownOn) {
+            if (wentDown_ || wentUp_) {
+                break;
+            }
+            const std::optional<glm::vec2> centre = ResolveTap(event.name);
+            if (!centre) {
+                continue;  // skipped
+            }
+            event = InputEvent::Down(*centre);  // then applied like any press
+        }
         if (event.kind == InputEvent::Kind::Tap) {
             if (wentDown_ || wentUp_) {
                 break;
@@ -95,6 +105,7 @@ bool Input::Apply(const InputEvent& event) {
             return true;
         }
         case InputEvent::Kind::Tap:
+        case InputEvent::Kind::DownOn:
             break;  // resolved by PollInput
     }
     return true;
@@ -103,13 +114,13 @@ bool Input::Apply(const InputEvent& event) {
 std::optional<glm::vec2> Input::ResolveTap(const std::string& name) {
     if (!tapResolver_) {
         if (!std::exchange(warnedNoResolver_, true)) {
-            Log::Error("input: tap " + name + " skipped: no UI to find objects in");
+            Log::Error("input: " + name + " skipped: no UI to find objects in");
         }
         return std::nullopt;
     }
     std::optional<glm::vec2> centre = tapResolver_(name);
     if (!centre && warnedTaps_.insert(name).second) {
-        Log::Error("input: tap " + name + " skipped: no UI object of that name");
+        Log::Error("input: " + name + " skipped: no UI object of that name");
     }
     return centre;
 }

@@ -31,7 +31,7 @@ public:
     explicit Input(World& world);
 
     // Centre, in screen pixels, of the UI object with this name; nullopt when there is none.
-    // Installed by the UI; `tap NAME` events go through it.
+    // Installed by the UI; `tap NAME` and `down NAME` events go through it.
     using TapResolver = std::function<std::optional<glm::vec2>(std::string_view name)>;
 
     InputSource& AddSource(std::unique_ptr<InputSource> source);

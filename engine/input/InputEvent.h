@@ -15,7 +15,8 @@ struct InputEvent {
         PointerUp,  // at `position` when hasPosition, else where the pointer last was
         KeyDown,
         KeyUp,
-        Tap,  // press and release at the centre of the UI object called `name`
+        Tap,     // press and release at the centre of the UI object called `name`
+        DownOn,  // press at the centre of the UI object called `name`, held until an up
     };
 
     Kind kind = Kind::PointerMove;
@@ -32,6 +33,9 @@ struct InputEvent {
     }
     static InputEvent KeyUp(std::string key) { return {Kind::KeyUp, {}, false, std::move(key)}; }
     static InputEvent Tap(std::string object) { return {Kind::Tap, {}, false, std::move(object)}; }
+    static InputEvent DownOn(std::string object) {
+        return {Kind::DownOn, {}, false, std::move(object)};
+    }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // One line of an input script:
 //   1.50 down 540 960     press at (540, 960)
+//   1.55 down PolishTop   press at the centre of a UI object, held until the next up
 //   1.60 move 560 900     move the finger
 //   3.00 up [X Y]         release (where the finger is, or at X Y)
 //   4.00 key c            press and release a key

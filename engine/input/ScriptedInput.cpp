@@ -81,7 +81,9 @@ public:
         ScriptedAction action;
         action.time = *time;
         action.line = number_;
-        if (verb == "down" || verb == "move") {
+        if (verb == "down" && NamesObject()) {
+            action.event = InputEvent::DownOn(std::string(rest_));
+        } else if (verb == "down" || verb == "move") {
             const std::optional<glm::vec2> at = Position(verb, error);
             if (!at) {
                 return std::nullopt;
@@ -110,6 +112,13 @@ public:
     }
 
 private:
+    // `down NAME`: one word that is not a number, where `down X Y` has two.
+    bool NamesObject() const {
+        std::string_view rest = rest_;
+        const std::string_view first = NextWord(rest);
+        return !first.empty() && rest.empty() && !ToNumber(first);
+    }
+
     std::optional<glm::vec2> Position(std::string_view verb, std::string& error) {
         const std::string_view xWord = NextWord(rest_);
         const std::string_view yWord = NextWord(rest_);

@@ -5,7 +5,8 @@
 //              a plain rectangle in `color`
 //   material   nullptr: the default UI material; the "GrayScale" material draws the image
 //              desaturated (see UiDraw.h)
-//   type Filled with fillAmount 0..1 shows part of the rectangle (geometry in UiDraw.h):
+//   type Filled ("imageType" in data files) with fillAmount 0..1 shows part of the rectangle
+//   (geometry in UiDraw.h):
 //     Horizontal  fillOrigin 0 left, 1 right        Vertical  fillOrigin 0 bottom, 1 top
 //     Radial360   fillOrigin 0 bottom, 1 right, 2 top, 3 left; clockwise by default
 

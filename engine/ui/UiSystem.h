@@ -11,8 +11,8 @@
 // interactable; a hit on a graphic with no widget above it still blocks (nothing under it is
 // pressed). Input itself is not consumed: game code asks pointerOverUi() when it needs to.
 //
-// It also installs the Input tap resolver: `tap NAME` presses the centre of the screen
-// rectangle of the first active object called NAME that is under a canvas.
+// It also installs the Input tap resolver: `tap NAME` and `down NAME` press the centre of the
+// screen rectangle of the first active object called NAME that is under a canvas.
 // The first Canvas to wake adds this system; tests may add it directly.
 
 #include <optional>

@@ -42,7 +42,8 @@ void Image::Reflect(TypeBuilder<Image>& type) {
     type.Base<Graphic>()
         .Field("sprite", &Image::sprite)
         .Field("material", &Image::material)
-        .Field("type", &Image::type)
+        // "type" in a file names the component, so a data file could never reach the field.
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)

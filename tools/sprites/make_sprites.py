@@ -50,12 +50,47 @@ def disc(x, y, s):
     return (255, 255, 255, int(255 * a))
 
 
+def claws(x, y, s):
+    # Three torn streaks from the top right down to the bottom left, tapered at both ends.
+    u, v = x / s, y / s
+    best = 0.0
+    for i in range(3):
+        ax, ay = 0.70 + 0.16 * i, 0.94   # top end
+        bx, by = 0.12 + 0.16 * i, 0.06   # bottom end
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
+        px, py = ax + t * dx, ay + t * dy
+        d = math.hypot(u - px, v - py)
+        half = 0.045 * math.sin(math.pi * t) ** 0.6
+        if half > 0:
+            best = max(best, min(1.0, (half - d) * s / 1.5))
+    if best <= 0:
+        return (0, 0, 0, 0)
+    return (150, 8, 12, int(235 * best))
+
+
+def needle(x, y, s):
+    # A marker pointing right, at the bar it sits beside.
+    u, v = 1 - x / s, y / s
+    tip, base = 0.08, 0.92
+    if u < tip or u > base:
+        return (0, 0, 0, 0)
+    half = 0.42 * (u - tip) / (base - tip)
+    d = half - abs(v - 0.5)
+    if d <= 0:
+        return (0, 0, 0, 0)
+    a = min(1.0, d * s / 1.5)
+    return (255, 255, 255, int(255 * a))
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "Sprites")
     os.makedirs(folder, exist_ok=True)
     png(os.path.join(folder, "Diamond.png"), 64, diamond)
     png(os.path.join(folder, "Disc.png"), 64, disc)
+    png(os.path.join(folder, "Claws.png"), 256, claws)
+    png(os.path.join(folder, "Needle.png"), 64, needle)
 
 
 if __name__ == "__main__":

@@ -134,6 +134,21 @@ TEST_F(InputTest, TapPressesAndReleasesAtTheResolvedCentre) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);  // once per name
 }
 
+TEST_F(InputTest, DownOnAnObjectHoldsAtItsCentreUntilTheUp) {
+    input.SetTapResolver([](std::string_view name) -> std::optional<glm::vec2> {
+        return name == "PolishTop" ? std::optional<glm::vec2>(glm::vec2(540, 1300)) : std::nullopt;
+    });
+    testing::LogCapture log;
+    input.Push(InputEvent::DownOn("Missing"));  // skipped; the next press goes on
+    input.Push(InputEvent::DownOn("PolishTop"));
+    input.Push(InputEvent::Up());  // waits for a frame of its own
+    EXPECT_EQ(Step(), kPressed);
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(540, 1300));
+    EXPECT_EQ(Step(), kReleased);
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(540, 1300));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
 TEST_F(InputTest, TapWithoutResolverIsSkippedWithOneError) {
     testing::LogCapture log;
     input.Push(InputEvent::Tap("ButtonNext"));

@@ -41,6 +41,19 @@ TEST(ScriptedInputParse, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(a[5].line, 8);
 }
 
+TEST(ScriptedInputParse, DownTakesAPositionOrTheNameOfAUiObject) {
+    const ScriptParse parsed = ScriptedInput::Parse(
+        "1.0 down PolishTop\n"
+        "2.0 up\n"
+        "3.0 down 12 34\n");
+    ASSERT_TRUE(parsed) << parsed.error;
+    ASSERT_EQ(parsed.actions.size(), 3u);
+    EXPECT_EQ(parsed.actions[0].event.kind, Kind::DownOn);
+    EXPECT_EQ(parsed.actions[0].event.name, "PolishTop");
+    EXPECT_EQ(parsed.actions[2].event.kind, Kind::PointerDown);
+    EXPECT_EQ(parsed.actions[2].event.position, glm::vec2(12, 34));
+}
+
 TEST(ScriptedInputParse, EmptyScriptIsValid) {
     EXPECT_TRUE(ScriptedInput::Parse(""));
     EXPECT_TRUE(ScriptedInput::Parse("# nothing\n\n   \n"));
@@ -66,6 +79,7 @@ TEST(ScriptedInputParse, MalformedLineIsAnErrorNamingItsLine) {
         {"1.0 move 1 2 3\n", "line 1: move needs X and Y"},
         {"1.0 down 540 abc\n", "line 1: 'abc' is not a number"},
         {"1.0 down inf 3\n", "line 1: 'inf' is not a number"},
+        {"1.0 down Polish Top\n", "line 1: 'Polish' is not a number"},
         {"1.0 up 5\n", "line 1: up needs X and Y"},
         {"# a\n1.0 key\n", "line 2: key needs a key name"},
         {"1.0 tap   # no name\n", "line 1: tap needs a UI object name"},

@@ -1,0 +1,228 @@
+#include "Scripts/UI/InGamePanel.h"
+
+#include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
+#include "Scripts/Behaviours/BearSkinningSurvivor/SkinningSubGame.h"
+#include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGame.h"
+#include "Scripts/Behaviours/PolishIgloElement.h"
+#include "Scripts/Behaviours/PolishIgloStoneSubGame.h"
+#include "Scripts/Behaviours/SurvivorGame.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/Coroutines.h"
+#include "engine/core/Time.h"
+#include "engine/data/FieldCodecs.h"
+#include "engine/system/Log.h"
+
+namespace {
+constexpr float kDangerSpeed = 0.8f;  // above the drill's band (0.7): the warning comes late
+constexpr float kFirstPathErase = 0.8f;
+constexpr float kOtherPathErase = 0.85f;
+
+engine::GameObject* ObjectOf(const engine::Component* component) {
+    return component ? &component->gameObject() : nullptr;
+}
+}  // namespace
+
+void InGamePanel::Reflect(engine::TypeBuilder<InGamePanel>& type) {
+    type.Field("_drillSliderImage", &InGamePanel::_drillSliderImage)
+        .Required()
+        .Field("_bearSkinPanel", &InGamePanel::_bearSkinPanel)
+        .Required()
+        .Field("_bearSkinIndicators", &InGamePanel::_bearSkinIndicators)
+        .Required()
+        .Field("_sliderTopLimit", &InGamePanel::_sliderTopLimit)
+        .Required()
+        .Field("_sliderBotLimit", &InGamePanel::_sliderBotLimit)
+        .Required()
+        .Field("_indicatorImage", &InGamePanel::_indicatorImage)
+        .Required()
+        .Field("_dangerImage", &InGamePanel::_dangerImage)
+        .Required()
+        .Field("_polishIgloPanel", &InGamePanel::_polishIgloPanel)
+        .Required()
+        .Field("_polishIgloElements", &InGamePanel::_polishIgloElements)
+        .Required()
+        .Field("_bearClawPanel", &InGamePanel::_bearClawPanel)
+        .Required()
+        .Field("_levelHintPanel", &InGamePanel::_levelHintPanel)
+        .Required()
+        .Field("_levelLabel", &InGamePanel::_levelLabel)
+        .Required()
+        .Field("_hintLabel", &InGamePanel::_hintLabel)
+        .Required()
+        .Field("_tapToStartLabel", &InGamePanel::_tapToStartLabel)
+        .Required()
+        .Field("_hintShowTime", &InGamePanel::_hintShowTime);
+}
+
+void InGamePanel::Initialize(::UIManager* uiManager) {
+    InGamePanelBase::Initialize(uiManager);
+    if (_isSubscribed) {
+        SubscribeHandlers(false);  // initialised again: each handler stays in once
+    }
+    ::GameManager* gm = GameManager();
+    _events = gm ? gm->EventManager : nullptr;
+    SubscribeHandlers(true);
+}
+
+void InGamePanel::OnDestroy() {
+    if (_isSubscribed) {
+        SubscribeHandlers(false);
+    }
+}
+
+void InGamePanel::SubscribeHandlers(bool subscribe) {
+    _isSubscribed = subscribe;
+    auto bind = [this, subscribe](auto& event, auto method) {
+        if (subscribe) {
+            event.Subscribe(this, method);
+        } else {
+            event.Unsubscribe(this, method);
+        }
+    };
+    bind(SurvivorGame::OnGameFinalized, &InGamePanel::DeactivateSurvivorGamePanels);
+    bind(DrillSurvivorGame::OnDrillSurvivorGamePanelDataSent,
+         &InGamePanel::DrillSurvivorGamePanelDataSent);
+    bind(DrillSurvivorGame::OnDrillSurvivorGamePanelNeedToClose,
+         &InGamePanel::DrillSurvivorGamePanelNeedToClose);
+    bind(PolishIgloStoneSubGame::OnPolishIgleStoneStarted, &InGamePanel::PolishIgloStoneStarted);
+    bind(PolishIgloStoneSubGame::OnPolishIgleStoneEnded, &InGamePanel::PolishIgloStoneEnded);
+    bind(SkinningSubGame::OnBladeCutPath, &InGamePanel::BladeCutPath);
+    bind(SkinningSubGame::OnSkinningStarted, &InGamePanel::SkinningStarted);
+    bind(BearBehaviour::OnBearAttacked, &InGamePanel::BearClaws);
+    // A level that ends within the hint's time takes the hint off before the finish panel.
+    if (EventManager* events = _events.get()) {
+        bind(events->OnLevelFinished, &InGamePanel::LevelFinished);
+    }
+}
+
+void InGamePanel::ShowPart(engine::GameObject* part, std::string_view name, bool shown) {
+    if (!part || part->activeSelf() == shown) {
+        return;
+    }
+    part->SetActive(shown);
+    (shown ? OnPartShown : OnPartHidden).Raise(name);
+}
+
+void InGamePanel::DeactivateSurvivorGamePanels() {
+    ShowPart(_bearClawPanel.get(), kClaws, false);
+}
+
+void InGamePanel::DrillSurvivorGamePanelDataSent(const DrillSurvivorGamePanelData& data) {
+    ShowPart(ObjectOf(_drillSliderImage.get()), kDrillSlider, true);
+    const engine::RectTransform* bottomLimit = _sliderBotLimit.get();
+    const engine::RectTransform* topLimit = _sliderTopLimit.get();
+    if (engine::GameObject* marker = ObjectOf(_indicatorImage.get());
+        marker && bottomLimit && topLimit) {
+        const float bottom = bottomLimit->screenPivot().y;
+        const float top = topLimit->screenPivot().y;
+        const glm::vec2 screen = engine::UiScreenSize(world());
+        const glm::vec2 at = engine::PlaceUiObject(*marker, screen).pivot;
+        engine::SetScreenPivot(*marker, {at.x, bottom + (top - bottom) * data.TurnSpeed}, screen);
+    }
+    if (engine::GameObject* danger = ObjectOf(_dangerImage.get())) {
+        danger->SetActive(data.TurnSpeed > kDangerSpeed);
+    }
+}
+
+void InGamePanel::DrillSurvivorGamePanelNeedToClose() {
+    ShowPart(ObjectOf(_drillSliderImage.get()), kDrillSlider, false);
+}
+
+void InGamePanel::PolishIgloStoneStarted() {
+    ShowPart(_polishIgloPanel.get(), kPolishing, true);
+    for (const engine::Ref<PolishIgloElement>& element : _polishIgloElements) {
+        if (PolishIgloElement* e = element.get()) {
+            e->ToggleElement(true);
+        }
+    }
+}
+
+void InGamePanel::PolishIgloStoneEnded() {
+    ShowPart(_polishIgloPanel.get(), kPolishing, false);
+    for (const engine::Ref<PolishIgloElement>& element : _polishIgloElements) {
+        if (PolishIgloElement* e = element.get()) {
+            e->ToggleElement(false);
+        }
+    }
+}
+
+void InGamePanel::SkinningStarted() {
+    ShowPart(_bearSkinPanel.get(), kSkinIndicators, true);
+    for (const engine::Ref<engine::Image>& indicator : _bearSkinIndicators) {
+        if (engine::Image* image = indicator.get()) {
+            image->fillAmount(1.0f);
+        }
+    }
+}
+
+void InGamePanel::BladeCutPath(int pathNumber) {
+    ShowPart(_bearSkinPanel.get(), kSkinIndicators, true);
+    _bearSkinIndicatorEraseValue = pathNumber == 0 ? kFirstPathErase : kOtherPathErase;
+    // The scene's list must cover every path the skinning stage reports; a gap is a set-up
+    // fault, named once, not a crash.
+    if (pathNumber < 0 || pathNumber >= static_cast<int>(_bearSkinIndicators.size())) {
+        if (!std::exchange(_warnedPath, true)) {
+            engine::Log::Error("in-game panel '" + name() + "': no skin indicator for path " +
+                               std::to_string(pathNumber));
+        }
+        return;
+    }
+    if (engine::Image* image = _bearSkinIndicators[static_cast<std::size_t>(pathNumber)].get()) {
+        image->fillAmount(image->fillAmount() -
+                          _bearSkinIndicatorEraseValue * engine::Time::deltaTime());
+    }
+}
+
+void InGamePanel::BearClaws() {
+    ShowPart(_bearClawPanel.get(), kClaws, true);
+}
+
+void InGamePanel::ShowLevelHint(int levelNumber, const std::string& hintText, bool waitsForPress) {
+    if (engine::Text* level = _levelLabel.get()) {
+        level->text = "Level " + std::to_string(levelNumber);
+    }
+    if (engine::Text* hint = _hintLabel.get()) {
+        hint->text = hintText;
+    }
+    if (engine::GameObject* tap = _tapToStartLabel.get()) {
+        tap->SetActive(waitsForPress);
+    }
+    if (engine::GameObject* hintPanel = _levelHintPanel.get()) {
+        hintPanel->SetActive(true);
+    }
+    // The first press keeps the hint of the level it starts on screen: no second report.
+    if (!_isHintShown || _hintLevel != levelNumber || _hintShownText != hintText) {
+        _isHintShown = true;
+        _hintLevel = levelNumber;
+        _hintShownText = hintText;
+        OnHintShown.Raise(levelNumber, hintText);
+    }
+    if (_hintHide) {
+        StopCoroutine(_hintHide);
+        _hintHide = {};
+    }
+    if (!waitsForPress) {
+        _hintHide = StartCoroutine(HideLevelHintCo());
+    }
+}
+
+engine::Co InGamePanel::HideLevelHintCo() {
+    co_await engine::WaitForSeconds{_hintShowTime};
+    _hintHide = {};
+    HideLevelHint();
+}
+
+void InGamePanel::HideLevelHint() {
+    if (_hintHide) {
+        StopCoroutine(_hintHide);
+        _hintHide = {};
+    }
+    if (engine::GameObject* hintPanel = _levelHintPanel.get()) {
+        hintPanel->SetActive(false);
+    }
+    if (_isHintShown) {
+        _isHintShown = false;
+        OnHintHidden.Raise();
+    }
+}
