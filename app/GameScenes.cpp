@@ -7,6 +7,7 @@
 
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
+#include "Scripts/Utilities/UtilitiesTypes.h"
 #include "app/MainThreadPump.h"
 #include "core/FrameTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -61,6 +62,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     engine::RegisterUiTypes(registry);
     // Each folder of game code registers its own components; a new mini-game adds its hook here.
     RegisterFrameTypes(registry);
+    RegisterUtilitiesTypes(registry);
     RegisterDrillSurvivorTypes(registry);
     RegisterGameUiTypes(registry);
     engine::SceneFiles::Install(world);
