@@ -9,6 +9,7 @@
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorTypes.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
+#include "Scripts/Utilities/UtilitiesTypes.h"
 #include "app/MainThreadPump.h"
 #include "core/FrameTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -63,6 +64,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     engine::RegisterUiTypes(registry);
     // Each folder of game code registers its own components; a new mini-game adds its hook here.
     RegisterFrameTypes(registry);
+    RegisterUtilitiesTypes(registry);
     RegisterDrillSurvivorTypes(registry);
     RegisterFaceCleaningSurvivorTypes(registry);
     RegisterHandFishingSurvivorTypes(registry);

@@ -16,9 +16,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"
 #include "engine/system/RecordingHaptics.h"
 #include "engine/system/Trace.h"
+#include "sdk/analytics/AnalyticsLog.h"
 
 HeadlessRun::HeadlessRun(const RunOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {}
@@ -43,6 +45,8 @@ int HeadlessRun::Run() {
     DataFolderOverride dataFolder(options_.dataDir);
     engine::PreferenceStore store(engine::PreferenceStore::DefaultFile());
     Installed<engine::PreferenceStore> installedStore(&store);
+    AnalyticsLog analyticsLog(engine::DataFolder::Path() / AnalyticsLog::kFileName);
+    Installed<AnalyticsLog> installedAnalyticsLog(&analyticsLog);
     ApplyLevel(options_, store);
     engine::RecordingHaptics haptics;
     haptics.onPulse = [](engine::HapticStyle style) {

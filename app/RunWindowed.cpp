@@ -24,8 +24,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlWindow.h"
+#include "engine/system/DataFolder.h"
 #include "engine/system/Log.h"
 #include "engine/system/PreferenceStore.h"
+#include "sdk/analytics/AnalyticsLog.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
     DataFolderOverride dataFolder(options.dataDir);
     engine::PreferenceStore store(engine::PreferenceStore::DefaultFile());
     Installed<engine::PreferenceStore> installedStore(&store);
+    AnalyticsLog analyticsLog(engine::DataFolder::Path() / AnalyticsLog::kFileName);
+    Installed<AnalyticsLog> installedAnalyticsLog(&analyticsLog);
     ApplyLevel(options, store);
     SoundDevice sound;
 

@@ -24,7 +24,7 @@
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
 #include "sdk/ads/AdvertisementManager.h"
-#include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/AnalyticsTypes.h"
 
 void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<GameManager>("GameManager");
@@ -34,7 +34,7 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraManager>("CameraManager");
     registry.Register<LevelManager>("LevelManager");
     registry.Register<DiamondManager>("DiamondManager");
-    registry.Register<AnalyticsManager>("AnalyticsManager");
+    RegisterAnalyticsTypes(registry);
     registry.Register<AdvertisementManager>("AdvertisementManager");
     registry.Register<InputController>("InputController");
     registry.Register<MainMenuPanel>("MainMenuPanel");

@@ -1,5 +1,5 @@
 #pragma once
-// Scene identifiers and names.
+// Scene identifiers and names, and the build's SDK switches.
 
 #include <array>
 #include <string>
@@ -20,5 +20,17 @@ inline constexpr std::array<const char*, 2> ScenesNameArray = {"Init", "Game"};
 // The name of a scene; "InvalidScene" outside 1 ≤ scene < the number of names, so Init has none.
 std::string GetSceneName(Scenes scene);
 }  // namespace SceneNames
+
+// The build's SDK switches, as text. Informational: the analytics manager starts its back-ends
+// whatever they say.
+namespace AppConstants {
+inline constexpr const char* OndrixEnabled = "True";
+inline constexpr const char* AdjustEnabled = "True";
+inline constexpr const char* FirebaseEnabled = "True";
+inline constexpr const char* FacebookEnabled = "False";
+inline constexpr const char* VerboseDebugLogEnabled = "True";
+inline constexpr const char* name = "OrvantaSettings";
+inline constexpr const char* hideFlags = "None";
+}  // namespace AppConstants
 
 }  // namespace ProjectConstants

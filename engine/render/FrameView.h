@@ -42,6 +42,7 @@ struct RenderStats {
     long triangles = 0;  // of the meshes and sprites drawn
     int particles = 0;
     int uiQuads = 0;
+    int debugLines = 0;
     long meshUploads = 0;  // since the renderer was made
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/render/DebugLinePass.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshPass.h"
@@ -27,6 +28,7 @@ SceneRenderer::SceneRenderer()
       textures_(std::make_unique<TextureCache>()),
       meshPass_(std::make_unique<MeshPass>(*meshes_, *textures_)),
       particles_(std::make_unique<ParticlePass>()),
+      debugLines_(std::make_unique<DebugLinePass>()),
       ui_(std::make_unique<UiPass>(*textures_)),
       sky_(std::make_unique<GlProgram>(Shaders::kSkyVertex, Shaders::kSkyFragment)),
       skyBottomUniform_(sky_->Uniform("uBottom")),
@@ -115,6 +117,7 @@ void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
         DrawSky(view);  // after the opaque queue: only where nothing covers it
         meshPass_->DrawTransparent(stats_);
         particles_->Draw(world, view, stats_);
+        debugLines_->Draw(world, view, stats_);
     }
     glDisable(GL_DEPTH_TEST);
     ui_->Draw(world, viewport, stats_);

@@ -1,7 +1,8 @@
 #pragma once
 // SceneRenderer: draws a world as it stands after its frame, into the current GL context's
 // framebuffer: the sky (solid colour or gradient), opaque meshes and sprites, transparent ones
-// back to front, particles, then the UI canvas on top. Reads the world and changes nothing.
+// back to front, particles, debug lines, then the UI canvas on top. Reads the world and changes
+// nothing.
 //
 //   engine::SceneRenderer renderer;              // with a GLES 3.0 context current
 //   renderer.Render(world, window.drawableSize());
@@ -23,6 +24,7 @@ class MeshCache;
 class TextureCache;
 class MeshPass;
 class ParticlePass;
+class DebugLinePass;
 class UiPass;
 
 class SceneRenderer {
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<MeshPass> meshPass_;
     std::unique_ptr<ParticlePass> particles_;
+    std::unique_ptr<DebugLinePass> debugLines_;
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<GlProgram> sky_;
     int skyBottomUniform_ = -1;

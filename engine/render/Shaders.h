@@ -20,6 +20,9 @@ extern const char* const kSkyFragment;
 // Particles: camera-facing instanced quads with a soft round edge.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+// Debug lines: world-space positions with a colour each.
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
 // Screen-space triangles of the UI: pixel positions, uv, colour; textured, glyph coverage
 // (the atlas's red channel) or grey scale.
 extern const char* const kUiVertex;

@@ -15,7 +15,7 @@
 namespace {
 
 int Usage(std::ostream& out, int code) {
-    out << "usage: keppa [--phrase-env VAR] [--data-dir DIR] COMMAND [ARG...]\n"
+    out << "usage: keppa [OPTION...] COMMAND [ARG...] [OPTION...]\n"
            "  dump FILE          decrypt a store file and print its table as typed JSON\n"
            "  write FILE         typed JSON on standard input -> encrypted store file\n"
            "  nrbf-read FILE     print a serialised (unencrypted) table as typed JSON\n"
@@ -23,6 +23,8 @@ int Usage(std::ostream& out, int code) {
            "  prefs-dump [ID...] print the preference entries, store payloads as tables\n"
            "The pass phrase comes from $FROSTFINGER_KEPPA_PHRASE or the game's configuration;\n"
            "--phrase-env VAR takes it from $VAR instead. It is never printed.\n"
+           "Options (--phrase-env VAR, --data-dir DIR) may come before or after the command;\n"
+           "-- ends them.\n"
            "Exit codes: 0 ok, 1 file not readable or writable, 2 usage, 3 decryption failed,\n"
            "4 not a valid table.\n";
     return code;
@@ -33,8 +35,19 @@ int Usage(std::ostream& out, int code) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     keppa::Options options;
-    std::size_t at = 0;
-    for (; at < args.size() && args[at].starts_with("--"); ++at) {
+    // Options may stand before or after the command and its file; "--" ends them, so a file
+    // whose name starts with "--" can still be named.
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (std::size_t at = 0; at < args.size(); ++at) {
+        if (optionsEnded || !args[at].starts_with("--")) {
+            positional.push_back(args[at]);
+            continue;
+        }
+        if (args[at] == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (args[at] == "--help") {
             return Usage(std::cout, keppa::kOk);
         }
@@ -53,14 +66,14 @@ int main(int argc, char** argv) {
         }
         ++at;
     }
-    if (at >= args.size()) {
+    if (positional.empty()) {
         return Usage(std::cerr, keppa::kUsage);
     }
     engine::Log::SetSink(
         [](engine::LogLevel, std::string_view line) { std::cerr << line << "\n"; });
     Orvanta::RecordRegistry::Global().Add<Orvanta::GameConfig>();
-    const std::string& command = args[at];
-    std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
+    const std::string& command = positional.front();
+    std::vector<std::string> rest(positional.begin() + 1, positional.end());
     if (command == "prefs-dump") {
         return keppa::PrefsDump(options, rest, std::cout, std::cerr);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DebugLines.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -189,6 +190,64 @@ TEST_F(SceneRenderTest, NoCameraClearsToBlack) {
     const Bitmap shot = Draw();
     EXPECT_TRUE(Near(ColorAt(shot, kScreen.x / 2, kScreen.y / 2), {0, 0, 0}, 0));
     EXPECT_EQ(stats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Draws a green cross in front of the camera every frame.
+struct DrawsCross : Component {
+    void Update() override {
+        DebugLines::Line({-1, 0, 5}, {1, 0, 5}, {0, 1, 0, 1});
+        DebugLines::Line({0, -1, 5}, {0, 1, 5}, {0, 1, 0, 1});
+    }
+};
+
+class DebugLineRenderTest : public SceneRenderTest {
+protected:
+    ~DebugLineRenderTest() override { DebugLines::enabled(false); }
+    // The greenest pixel near the centre: a line is one pixel wide.
+    static Rgb GreenestNearCentre(const Bitmap& shot) {
+        Rgb best{0, 0, 0};
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Rgb c = ColorAt(shot, kScreen.x / 2 + dx, kScreen.y / 2 + dy);
+                best = c.g > best.g ? c : best;
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(DebugLineRenderTest, LinesDrawnInAFrameShowOverItsSceneInOneCallAndOnlyInThatFrame) {
+    LookAlongZ();
+    DebugLines::enabled(true);
+    auto& cross = world.CreateGameObject("Cross").AddComponent<DrawsCross>();
+    const Bitmap shot = Draw();
+    const Rgb centre = GreenestNearCentre(shot);
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(centre.r, 40);
+    EXPECT_EQ(stats().debugLines, 2);
+    const int callsWithLines = stats().drawCalls;
+
+    cross.enabled(false);  // the next frame draws none: last frame's lines are gone
+    const Bitmap next = Draw();
+    EXPECT_LT(GreenestNearCentre(next).g, 40);
+    EXPECT_EQ(stats().debugLines, 0);
+    EXPECT_EQ(stats().drawCalls, callsWithLines - 1);
+}
+
+TEST_F(DebugLineRenderTest, SwitchedOffNothingIsStoredOrDrawn) {
+    LookAlongZ();
+    DebugLines::enabled(false);
+    world.CreateGameObject("Cross").AddComponent<DrawsCross>();
+    const Bitmap shot = Draw();
+    EXPECT_EQ(world.GetSystem<DebugLines>(), nullptr);
+    EXPECT_LT(GreenestNearCentre(shot).g, 40);
+    EXPECT_EQ(stats().debugLines, 0);
 }
 
 }  // namespace
