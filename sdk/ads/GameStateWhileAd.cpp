@@ -1,5 +1,7 @@
 #include "sdk/ads/GameStateWhileAd.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -7,13 +9,21 @@ void GameStateWhileAd::PauseGame() {
     engine::Time::timeScale(0.0f);
     const std::vector<engine::AudioSource*> found =
         world().FindObjectsOfType<engine::AudioSource>();
-    audioSources.emplace(found.begin(), found.end());
-    if (found.empty()) {
-        return;  // lastVolumes keeps what an earlier pause stored
+    if (!audioSources || audioSources->empty()) {
+        audioSources.emplace();
+        if (found.empty()) {
+            return;  // lastVolumes keeps what an earlier pause stored
+        }
+        lastVolumes.emplace();
     }
-    lastVolumes.emplace();
-    lastVolumes->reserve(found.size());
+    // A second pause before the resume keeps the volumes the first one stored (they are 0 by
+    // now) and adds only the sources it did not see.
     for (engine::AudioSource* source : found) {
+        const engine::Ref<engine::AudioSource> ref(source);
+        if (std::find(audioSources->begin(), audioSources->end(), ref) != audioSources->end()) {
+            continue;
+        }
+        audioSources->push_back(ref);
         lastVolumes->push_back(source->volume());
         source->volume(0.0f);
     }

@@ -2,7 +2,8 @@
 // Freezes game time and silences the game while a full-screen ad is on screen. Only volumes are
 // touched: play state, mute flag and clip stay, sources made during the ad are left alone, and
 // the stored sound and music switches do not change. A resume always sets the time scale to 1,
-// whatever the game had before the ad.
+// whatever the game had before the ad. Pausing again before the resume keeps the volumes of the
+// first pause, so the game's sound comes back after the ad.
 
 #include <optional>
 #include <vector>
