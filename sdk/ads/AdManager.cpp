@@ -107,6 +107,11 @@ void AdManager::HideBanner() {
 void AdManager::ShowInterstitial(Callback callback) {
     Kalder* kalder = Kalder::Instance();
     if (IsReady(AdType::Interstitial) && kalder) {
+        // The shown ad's request is settled now, not at its close: the close tells the caller
+        // before the facade's event, and a caller that asks for the next interstitial then
+        // must not find this one still pending.
+        Settle(AdType::Interstitial);
+        interstitialShowing_ = true;
         kalder->ShowInterstitial(std::move(callback));
         return;
     }
@@ -177,6 +182,14 @@ void AdManager::OnInterstitialShow() {}
 void AdManager::OnInterstitialFailToShow(const std::string&) {
     Kalder* kalder = Kalder::Instance();
     SetStatus(AdType::Interstitial, kalder && kalder->IsInterstitialReady());
+    SettleClosedInterstitial();
+}
+
+void AdManager::SettleClosedInterstitial() {
+    if (interstitialShowing_) {
+        interstitialShowing_ = false;  // settled when it was shown
+        return;
+    }
     Settle(AdType::Interstitial);
 }
 
@@ -184,7 +197,7 @@ void AdManager::OnInterstitialClick(const std::string&) {}
 
 void AdManager::OnInterstitialDismiss() {
     SetStatus(AdType::Interstitial, false);
-    Settle(AdType::Interstitial);
+    SettleClosedInterstitial();
 }
 
 void AdManager::OnVideoReady(const std::string&, double) {

@@ -78,6 +78,8 @@ private:
     void Request(AdType type, bool enabled, Send&& send);
     void Settle(AdType type);  // removes the first pending entry of that kind
     void SetStatus(AdType type, bool ready);
+    void SettleClosedInterstitial();  // at its dismissal or failure to show
 
     static inline bool s_editorRun = false;
+    bool interstitialShowing_ = false;  // shown through the facade, not closed yet
 };

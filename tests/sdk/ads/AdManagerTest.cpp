@@ -7,6 +7,7 @@
 
 #include "app/AppManager.h"
 #include "app/AppSettings.h"
+#include "sdk/ads/AdControls.h"
 #include "tests/sdk/ads/AdsFixture.h"
 
 namespace {
@@ -152,6 +153,24 @@ TEST_F(AdManagerTest, ReturningFromTheBackgroundAsksTheFacadeAgain) {
     world->NotifyApplicationPause(false);
     EXPECT_FALSE(ads->IsReady(AdType::Banner));  // although the banner may still be up
     EXPECT_TRUE(ads->IsReady(AdType::Rewarded));
+    EXPECT_FALSE(ads->IsReady(AdType::Interstitial));
+}
+
+TEST_F(AdManagerTest, TheTestPanelAsksForEveryKindAndTogglesTheBanner) {
+    auto& controls = world->CreateGameObject("AdControls").AddComponent<AdControls>();
+    Step();
+    EXPECT_EQ(adapter->calls, (Strings{"LoadBanner", "LoadRewarded", "LoadInterstitial"}));
+    controls.ToggleBannerAd();
+    controls.ToggleBannerAd();
+    EXPECT_EQ(adapter->Count("HideBanner"), 1);
+    EXPECT_EQ(adapter->Count("LoadBanner"), 2);
+
+    adapter->Events().IOnInterstitialReady.Raise("net", 1.0);
+    controls.ShowInterstitial();
+    adapter->Events().IOnInterstitialShow.Raise();
+    adapter->Events().IOnInterstitialDismiss.Raise();  // shown and closed: ask for the next one
+    EXPECT_EQ(adapter->Count("LoadInterstitial"), 2);
+    EXPECT_EQ(Pending(AdType::Interstitial), 1);  // the new request, not the closed one
     EXPECT_FALSE(ads->IsReady(AdType::Interstitial));
 }
 
