@@ -11,6 +11,7 @@
 #include "Scripts/UI/GameUiTypes.h"
 #include "Scripts/Utilities/UtilitiesTypes.h"
 #include "app/MainThreadPump.h"
+#include "app/StartupTypes.h"
 #include "core/FrameTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/system/Log.h"
 #include "engine/ui/UiTypes.h"
+#include "sdk/ads/AdTypes.h"
 
 #ifndef FF_ASSETS_DIR
 #define FF_ASSETS_DIR "assets"
@@ -36,9 +38,21 @@ std::filesystem::path GameScenes::AssetsFolder() {
     return FF_ASSETS_DIR;
 }
 
+namespace {
+constexpr const char* kStartupScene = "Init";
+constexpr const char* kGameScene = "Game";
+}  // namespace
+
+std::string GameScenes::ClockedScene(const std::string& firstScene) {
+    return firstScene == kStartupScene ? kGameScene : firstScene;
+}
+
 int GameScenes::CheckData(const std::string& firstScene) {
     const std::uint64_t before = engine::Log::ErrorCount();
     std::vector<std::string> files{"Scenes/" + firstScene};
+    if (const std::string game = ClockedScene(firstScene); game != firstScene) {
+        files.push_back("Scenes/" + game);
+    }
     std::error_code ec;
     for (const auto& entry :
          std::filesystem::directory_iterator(engine::Resources::Root() / "Levels", ec)) {
@@ -69,7 +83,14 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     RegisterFaceCleaningSurvivorTypes(registry);
     RegisterHandFishingSurvivorTypes(registry);
     RegisterGameUiTypes(registry);
+    RegisterAdTypes(registry);
+    RegisterStartupTypes(registry);
     engine::SceneFiles::Install(world);
     world.System<MainThreadPump>();
-    return std::filesystem::exists(assets / "Scenes" / "Game.json") ? "Game" : "Boot";
+    if (std::filesystem::exists(assets / "Scenes" / (std::string(kStartupScene) + ".json"))) {
+        return kStartupScene;
+    }
+    return std::filesystem::exists(assets / "Scenes" / (std::string(kGameScene) + ".json"))
+               ? kGameScene
+               : "Boot";
 }

@@ -14,10 +14,16 @@ public:
     static std::filesystem::path AssetsFolder();
 
     // Points resources at `assets` and installs the world's scene loader. Returns the scene a
-    // run starts with: "Game" once assets holds Scenes/Game.json, else the small "Boot" scene.
+    // run starts with: the start-up scene "Init" when assets holds it, else "Game" once assets
+    // holds Scenes/Game.json, else the small "Boot" scene.
     static std::string Install(engine::World& world, const std::filesystem::path& assets);
 
-    // Reads the first scene and every level template (with the templates they name) before
-    // anything starts; each problem is logged with file, object and field. The number of them.
+    // The scene whose first frame starts a run's clock (scripts, trace, --seconds): the game
+    // scene that the start-up scene goes on to, else the first scene itself.
+    static std::string ClockedScene(const std::string& firstScene);
+
+    // Reads the first scene, the game scene it leads to, and every level template (with the
+    // templates and assets they name) before anything starts; each problem is logged with
+    // file, object and field. The number of them.
     static int CheckData(const std::string& firstScene);
 };

@@ -61,7 +61,7 @@ int HeadlessRun::Run() {
         world.time().maximumDeltaTime = std::max(world.time().maximumDeltaTime, dt);
         const std::string firstScene = GameScenes::Install(world, GameScenes::AssetsFolder());
 
-        SceneClock& clock = world.AddSystem<SceneClock>(firstScene);
+        SceneClock& clock = world.AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
         engine::Input& input = world.System<engine::Input>();
         const glm::ivec2 screen = options_.window.value_or(glm::ivec2(1080, 1920));
         input.SetScreenSize(screen);
@@ -77,10 +77,19 @@ int HeadlessRun::Run() {
 
         FrameStats stats;
         RunScreenshot screenshot(options_);
+        // --frames and --seconds count from the game scene's first frame; the start-up scene's
+        // frames come before them and are not drawn, since nothing shows them.
         const long frames = options_.FrameCount();
-        for (long i = 0; i < frames && status == 0; ++i) {
+        StartupLimit startup(options_.fixedDt);
+        for (long i = 0; i < frames && status == 0;) {
             const auto started = std::chrono::steady_clock::now();
             world.Step(dt);
+            if (!clock.seconds()) {
+                if (!startup.Wait(err_)) {
+                    status = 1;
+                }
+                continue;
+            }
             const auto stepped = std::chrono::steady_clock::now();
             if (presenter) {
                 presenter->Present(world);
@@ -90,6 +99,7 @@ int HeadlessRun::Run() {
             if (presenter && !screenshot.AfterFrame(*presenter, clock, i == frames - 1, err_)) {
                 status = 1;
             }
+            ++i;
         }
         if (status == 0 && !screenshot.CheckTaken(err_)) {
             status = 1;

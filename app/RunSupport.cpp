@@ -53,6 +53,15 @@ std::optional<std::vector<engine::ScriptedAction>> LoadInputScript(const RunOpti
     return std::move(parsed.actions);
 }
 
+bool StartupLimit::Wait(std::ostream& err) {
+    ++frames_;
+    if (static_cast<double>(frames_) * frameTime_ <= kSeconds) {
+        return true;
+    }
+    err << "frostfinger: the start-up did not reach the game scene within " << kSeconds << " s\n";
+    return false;
+}
+
 void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store) {
     if (options.level) {
         store.SetInt("CurrentLevelId", *options.level);

@@ -53,6 +53,20 @@ std::optional<std::vector<engine::ScriptedAction>> LoadInputScript(const RunOpti
 // data has problems (each logged above; nothing has started) or the scene did not load.
 bool StartFirstScene(engine::World& world, const std::string& firstScene, std::ostream& err);
 
+// A headless run's start-up: the frames before the game scene's first one. A start-up that has
+// not reached the game scene after kSeconds of game time never will, and ends the run.
+class StartupLimit {
+public:
+    static constexpr double kSeconds = 30.0;
+    explicit StartupLimit(double frameTime) : frameTime_(frameTime) {}
+    // After a frame of the start-up; false, with the message on err, once past the limit.
+    bool Wait(std::ostream& err);
+
+private:
+    double frameTime_;
+    long frames_ = 0;
+};
+
 // --level starts the game at that level.
 void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store);
 

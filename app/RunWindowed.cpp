@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
 #include "app/GlPresenter.h"
@@ -55,6 +57,16 @@ private:
     std::unique_ptr<engine::MixerAudio> mixer_;
 };
 
+// The refresh rate of the window's display in Hz; 0 when the display does not say.
+double RefreshRate(const engine::GlWindow& window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window.sdlWindow());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0.0;
+    }
+    return mode.refresh_rate;
+}
+
 }  // namespace
 
 int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err) {
@@ -87,7 +99,7 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
     {
         engine::World world;
         const std::string firstScene = GameScenes::Install(world, GameScenes::AssetsFolder());
-        SceneClock& clock = world.AddSystem<SceneClock>(firstScene);
+        SceneClock& clock = world.AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
         engine::Input& input = world.System<engine::Input>();
         auto& sdl =
             static_cast<engine::SdlInput&>(input.AddSource(std::make_unique<engine::SdlInput>()));
@@ -106,14 +118,14 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
             status = 1;
         }
 
-        // --frames and --seconds end a windowed run too (demos, checks under a virtual display);
-        // a window runs at the display's rate, so seconds are counted in time, not frames.
+        // --frames and --seconds end a windowed run too (demos, checks under a virtual display),
+        // counted from the game scene's first frame; a window runs at the display's rate, so
+        // seconds are counted in time, not frames.
         const long frameLimit = options.frames ? *options.frames : -1;
-        const auto runStarted = std::chrono::steady_clock::now();
         auto timeIsUp = [&] {
-            return options.seconds &&
-                   Seconds(std::chrono::steady_clock::now() - runStarted) >= *options.seconds;
+            return options.seconds && clock.seconds().value_or(0.0) >= *options.seconds;
         };
+        FramePacer pacer(RefreshRate(*window), SDL_GL_GetSwapInterval() != 0);
         FrameStats stats;
         PauseLatch pause;
         bool quit = status != 0;
@@ -137,7 +149,9 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
                 continue;  // drain the queue before the frame
             }
             if (pause.paused()) {
+                // Paused or minimised: nothing is drawn; the wait above sleeps.
                 last = std::chrono::steady_clock::now();  // no jump in time after a pause
+                pacer.Restart();
                 continue;
             }
             const auto started = std::chrono::steady_clock::now();
@@ -145,14 +159,21 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
             last = started;
             const auto stepped = std::chrono::steady_clock::now();
             presenter.Present(world);
-            stats.Add(Seconds(stepped - started),
-                      Seconds(std::chrono::steady_clock::now() - stepped));
-            ++frame;
-            const bool lastFrame = frame == frameLimit || timeIsUp();
-            if (!screenshot.AfterFrame(presenter, clock, lastFrame, err)) {
-                status = 1;
+            if (clock.seconds()) {
+                stats.Add(Seconds(stepped - started),
+                          Seconds(std::chrono::steady_clock::now() - stepped));
+                ++frame;
+                const bool lastFrame = frame == frameLimit || timeIsUp();
+                if (!screenshot.AfterFrame(presenter, clock, lastFrame, err)) {
+                    status = 1;
+                }
             }
             window->Swap();
+            const double sleep =
+                pacer.AfterFrame(Seconds(std::chrono::steady_clock::now().time_since_epoch()));
+            if (sleep > 0.0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+            }
         }
         if (status == 0 && !screenshot.CheckTaken(err)) {
             status = 1;

@@ -119,7 +119,8 @@ void BM_GameFrameWhileDrilling(benchmark::State& state) {
     engine::Haptics::SetCurrent(&haptics);
     {
         engine::World world;
-        const std::string scene = GameScenes::Install(world, FF_ASSETS_DIR);
+        GameScenes::Install(world, FF_ASSETS_DIR);
+        const std::string scene = "Game";  // straight into the game, past the start-up
         engine::Input& input = world.System<engine::Input>();
         input.SetScreenSize(kScreen);
         if (!world.LoadSceneNow(scene)) {

@@ -6,11 +6,12 @@
 // - Raise calls a snapshot: changes made by handlers apply from the next raise on.
 // - A handler whose receiver (an engine Object) has been destroyed is skipped, never called.
 // - A null code-only callback is kept (it counts and unsubscribes by its token) and skipped.
-// The list is immutable and replaced as a whole on every change; a raise keeps the list it took.
-// (Should subscriptions ever come from several threads, the replace becomes a compare-and-swap loop
-// on the shared pointer; raising already only reads one pointer.)
+// The list is immutable and replaced as a whole on every change, by a compare-and-swap loop (build
+// the new list from the current one, install it only if that one is still in place, else retry),
+// so a subscription made from another thread is never lost; a raise keeps the list it took.
 
 #include <array>
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -93,7 +94,7 @@ public:
     }
 
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> snapshot = handlers_;
+        const std::shared_ptr<const List> snapshot = handlers_.load();
         if (!snapshot) {
             return;
         }
@@ -106,9 +107,12 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    std::size_t size() const { return handlers_ ? handlers_->size() : 0; }
+    std::size_t size() const {
+        const std::shared_ptr<const List> current = handlers_.load();
+        return current ? current->size() : 0;
+    }
     bool empty() const { return size() == 0; }
-    void Clear() { handlers_.reset(); }
+    void Clear() { handlers_.store(nullptr); }
 
 private:
     struct Handler {
@@ -119,26 +123,48 @@ private:
     using List = std::vector<Handler>;
 
     void Add(Handler handler) {
-        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
-        next->push_back(std::move(handler));
-        handlers_ = std::move(next);
+        Replace([&](const List* current, std::shared_ptr<const List>& next) {
+            auto made = current ? std::make_shared<List>(*current) : std::make_shared<List>();
+            made->push_back(handler);
+            next = std::move(made);
+            return true;
+        });
     }
 
     void Remove(const detail::HandlerKey& key) {
-        if (!handlers_) {
-            return;
-        }
-        for (auto it = handlers_->rbegin(); it != handlers_->rend(); ++it) {
-            if (it->key == key) {
-                auto next = std::make_shared<List>(*handlers_);
-                next->erase(next->begin() + (std::distance(it, handlers_->rend()) - 1));
-                handlers_ = next->empty() ? nullptr : std::move(next);
+        Replace([&](const List* current, std::shared_ptr<const List>& next) {
+            if (!current) {
+                return false;
+            }
+            for (auto it = current->rbegin(); it != current->rend(); ++it) {
+                if (it->key == key) {
+                    auto made = std::make_shared<List>(*current);
+                    made->erase(made->begin() + (std::distance(it, current->rend()) - 1));
+                    next = made->empty() ? nullptr : std::move(made);
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+    // make(current, next) builds the replacement list, or returns false to change nothing; it
+    // runs again whenever another thread replaced the list meanwhile.
+    template <class Make>
+    void Replace(Make&& make) {
+        std::shared_ptr<const List> current = handlers_.load();
+        for (;;) {
+            std::shared_ptr<const List> next;
+            if (!make(current.get(), next)) {
+                return;
+            }
+            if (handlers_.compare_exchange_weak(current, std::move(next))) {
                 return;
             }
         }
     }
 
-    std::shared_ptr<const List> handlers_;
+    std::atomic<std::shared_ptr<const List>> handlers_;
 };
 
 // A static event of a class. Every static event is emptied when a world is torn down, so one

@@ -342,6 +342,7 @@ void World::UnloadScene(Scene& scene) {
 }
 
 bool World::LoadSceneNow(const std::string& name) {
+    sceneLoading.Raise(name);
     for (auto it = scenes_.begin(); it != scenes_.end();) {
         if (it->get() != persistent_) {
             UnloadScene(**it);

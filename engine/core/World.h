@@ -58,7 +58,8 @@ public:
     void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
     void LoadSceneAsync(std::string name) { pendingScene_ = std::move(name); }
     bool LoadSceneNow(const std::string& name);
-    Event<const std::string&> sceneLoaded;
+    Event<const std::string&> sceneLoading;  // before the scene's objects are made
+    Event<const std::string&> sceneLoaded;   // once they are
 
     // Objects.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);

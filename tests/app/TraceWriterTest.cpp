@@ -31,7 +31,7 @@ TEST(TraceWriter, WritesWhileInstalledOnly) {
     }
     engine::Trace::Emit("Gone");
     EXPECT_EQ(out.str(),
-              "{\"t\":0,\"frame\":0,\"event\":\"Before\"}\n"
+              "{\"t\":-0.2,\"frame\":-1,\"event\":\"Before\"}\n"
               "{\"t\":0.2,\"frame\":1,\"event\":\"Later\",\"n\":2}\n");
     EXPECT_FALSE(engine::Trace::enabled());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -127,6 +128,36 @@ TEST(EventTest, StaticEventsAreEmptyAfterAWorldIsTornDown) {
         EXPECT_EQ(staticPing.size(), 1u);
     }
     EXPECT_TRUE(staticPing.empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Subscriptions from several threads at once: none is lost to a concurrent replace, and the
+// unsubscriptions that race them remove exactly what they name.
+TEST(EventTest, SubscriptionsFromSeveralThreadsAreNeverLost) {
+    Event<int> event;
+    constexpr int kThreads = 4;
+    constexpr int kEach = 500;
+    std::vector<std::thread> threads;
+    std::vector<std::vector<EventToken>> tokens(kThreads);
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                tokens[t].push_back(event.Subscribe([](int) {}));
+                if (i % 2 == 1) {
+                    event.Unsubscribe(tokens[t][i - 1]);
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(event.size(), static_cast<std::size_t>(kThreads * kEach / 2));
 }
 
 }  // namespace
