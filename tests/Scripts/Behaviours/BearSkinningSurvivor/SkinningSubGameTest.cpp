@@ -57,7 +57,9 @@ protected:
 
     engine::SkinnedMeshRenderer& skin() const { return *stage.skinnedMeshRenderer(); }
     float Weight(int shape) const { return skin().GetBlendShapeWeight(shape); }
-    int CutsOf(int path) const { return static_cast<int>(std::count(cuts.begin(), cuts.end(), path)); }
+    int CutsOf(int path) const {
+        return static_cast<int>(std::count(cuts.begin(), cuts.end(), path));
+    }
 
     SkinningSubGame& stage;
     std::vector<int> cuts;
