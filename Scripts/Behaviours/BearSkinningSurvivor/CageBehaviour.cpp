@@ -40,6 +40,9 @@ engine::Renderer* CageBehaviour::cageRenderer() const {
 }
 
 void CageBehaviour::ReleaseTheCage(bool isSuccessfulRelease) {
+    // The pulse says "drop it now"; once the cage is let go it has nothing more to say.
+    _isReleased = true;
+    SetOutlineThickness(0.0f);
     engine::Collider* collider = _collider.get();
     engine::Rigidbody* rb = _rb.get();
     if (isSuccessfulRelease) {
@@ -71,11 +74,11 @@ void CageBehaviour::ToggleCageOutline(bool isSuccess) {
     }
     _isOutlineGreen = isSuccess;
     _greenFor = 0.0f;
-    SetOutlineThickness(isSuccess ? kPulseHigh : 0.0f);
+    SetOutlineThickness(isSuccess && !_isReleased ? kPulseHigh : 0.0f);
 }
 
 void CageBehaviour::Update() {
-    if (!_isOutlineGreen) {
+    if (!_isOutlineGreen || _isReleased) {
         return;
     }
     _greenFor += engine::Time::deltaTime();

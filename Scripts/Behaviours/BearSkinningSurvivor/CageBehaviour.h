@@ -2,7 +2,8 @@
 // The cage hanging over the bear's spot. A good release plays its drop onto the bear; a bad one
 // lets it fall under physics, and its first contact with the ground or the bear is reported once.
 // Its outline is green while the bear can be caught and red otherwise; the green one is also
-// thicker and pulses, so the moment reads without telling the colours apart.
+// thicker and pulses until the cage is let go, so the moment reads without telling the colours
+// apart.
 
 #include <memory>
 #include <string>
@@ -55,5 +56,6 @@ private:
     float _greenPulseRate = 1.5f;
     bool _isCollisionEventSent = false;
     bool _isOutlineGreen = false;
+    bool _isReleased = false;
     float _greenFor = 0.0f;  // seconds since the outline turned green
 };

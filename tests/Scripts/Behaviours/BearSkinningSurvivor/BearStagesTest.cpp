@@ -109,7 +109,7 @@ TEST_F(CageTest, OnlyTheFirstContactWithTheGroundOrTheBearIsReported) {
     EXPECT_TRUE(cage.isCollisionEventSent());
 }
 
-TEST_F(CageTest, TheGreenOutlineIsThickerAndPulsesTheRedOneIsThin) {
+TEST_F(CageTest, TheGreenOutlineIsThickerAndPulsesUntilTheCageIsLetGo) {
     CageBehaviour& cage = *Make(kCage).GetComponent<CageBehaviour>();
     auto& outline = *dynamic_cast<engine::SkinnedMeshRenderer*>(cage.cageRenderer());
     cage.ToggleCageOutline(true);
@@ -125,6 +125,13 @@ TEST_F(CageTest, TheGreenOutlineIsThickerAndPulsesTheRedOneIsThin) {
     cage.ToggleCageOutline(false);
     EXPECT_EQ(outline.sharedMaterial(), cage.redOutline());
     Run(0.5);
+    EXPECT_FLOAT_EQ(outline.GetBlendShapeWeight(0), 0.0f);
+
+    // Let go, the cage keeps its colours but no longer pulses.
+    cage.ToggleCageOutline(true);
+    cage.ReleaseTheCage(true);
+    Run(0.5);
+    EXPECT_EQ(outline.sharedMaterial(), cage.greenOutline());
     EXPECT_FLOAT_EQ(outline.GetBlendShapeWeight(0), 0.0f);
 }
 
