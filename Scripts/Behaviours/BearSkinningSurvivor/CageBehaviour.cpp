@@ -55,6 +55,10 @@ void CageBehaviour::ReleaseTheCage(bool isSuccessfulRelease) {
         if (engine::Animator* animator = _animator.get()) {
             animator->enabled(true);
         }
+        // Over the caught bear the outline would only cross the skinning view.
+        if (engine::Renderer* renderer = _cageRenderer.get()) {
+            renderer->enabled(false);
+        }
         return;
     }
     if (rb) {

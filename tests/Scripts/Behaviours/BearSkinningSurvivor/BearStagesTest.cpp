@@ -133,6 +133,7 @@ TEST_F(CageTest, TheGreenOutlineIsThickerAndPulsesUntilTheCageIsLetGo) {
     Run(0.5);
     EXPECT_EQ(outline.sharedMaterial(), cage.greenOutline());
     EXPECT_FLOAT_EQ(outline.GetBlendShapeWeight(0), 0.0f);
+    EXPECT_FALSE(outline.enabled());  // caught: the outline goes
 }
 
 }  // namespace
