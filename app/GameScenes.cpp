@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Scripts/Behaviours/BearSkinningSurvivor/BearSkinningSurvivorTypes.h"
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorTypes.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorTypes.h"
@@ -82,6 +83,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     RegisterDrillSurvivorTypes(registry);
     RegisterFaceCleaningSurvivorTypes(registry);
     RegisterHandFishingSurvivorTypes(registry);
+    RegisterBearSkinningSurvivorTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterAdTypes(registry);
     RegisterStartupTypes(registry);

@@ -1,5 +1,6 @@
 #include "app/MiniGameTraces.h"
 
+#include "app/BearSkinningSurvivorTrace.h"
 #include "app/DrillSurvivorTrace.h"
 #include "app/FaceCleaningSurvivorTrace.h"
 #include "app/HandFishingSurvivorTrace.h"
@@ -8,6 +9,7 @@ MiniGameTraces::MiniGameTraces(const engine::Object& owner) {
     traces_.push_back(std::make_unique<DrillSurvivorTrace>(owner));
     traces_.push_back(std::make_unique<HandFishingSurvivorTrace>(owner));
     traces_.push_back(std::make_unique<FaceCleaningSurvivorTrace>(owner));
+    traces_.push_back(std::make_unique<BearSkinningSurvivorTrace>(owner));
 }
 
 void MiniGameTraces::SurvivorGameInstantiated(engine::GameObject& survivorGame) {

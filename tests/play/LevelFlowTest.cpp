@@ -140,7 +140,7 @@ TEST_F(LevelFlowTest, AForcedLevelPlaysWhateverTheStoredNumberWhichStillPicksThe
         "components": [{"type": "LevelBehaviour", "_gameAreas": ["A", "B"]}],
         "children": [
           {"name": "A", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/StandInIglooSurvivorGame"}]},
-          {"name": "B", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/StandInBearSkinningSurvivorGame"}]}]})",
+          {"name": "B", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/BearSkinningSurvivorGame"}]}]})",
                                           "Forced.json");
     const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("LevelManager");
     ASSERT_TRUE(type->FindField("_forcedPlayLevel")
@@ -150,7 +150,7 @@ TEST_F(LevelFlowTest, AForcedLevelPlaysWhateverTheStoredNumberWhichStillPicksThe
     ASSERT_NE(levels().currentLevel(), nullptr);
     EXPECT_EQ(level().gameObject().name(), "Forced");
     EXPECT_EQ(AreaPlayed(), 1);  // (4 - 1) mod 2
-    EXPECT_NE(Events("AreaStarted").back().fields.find("StandInBearSkinningSurvivorGame"),
+    EXPECT_NE(Events("AreaStarted").back().fields.find("BearSkinningSurvivorGame"),
               std::string::npos);
 }
 

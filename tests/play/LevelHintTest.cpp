@@ -50,7 +50,7 @@ TEST_F(LevelHintTest, EachOfTheFirstFiveLevelsShowsItsNumberAndItsOwnHintBeforeT
         {2, "Press while the ring is green, then hold."},
         {3, "Drag the flame over the ice to thaw the face."},
         {4, "Saw, smooth and stack snow blocks into an igloo."},
-        {5, "Drop the cage while the bear stands under it."},
+        {5, "Tap while the bear stands under the green cage, then hold to skin it."},
     };
     for (const auto& k : cases) {
         Begin(k.level);
