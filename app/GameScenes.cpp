@@ -8,6 +8,7 @@
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorTypes.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorTypes.h"
+#include "Scripts/Behaviours/IgloBuildingTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
 #include "app/MainThreadPump.h"
 #include "core/FrameTypes.h"
@@ -66,6 +67,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     RegisterDrillSurvivorTypes(registry);
     RegisterFaceCleaningSurvivorTypes(registry);
     RegisterHandFishingSurvivorTypes(registry);
+    RegisterIgloBuildingTypes(registry);
     RegisterGameUiTypes(registry);
     engine::SceneFiles::Install(world);
     world.System<MainThreadPump>();
