@@ -11,8 +11,8 @@ import random
 import sys
 
 BLOCK = (0.6, 0.4, 0.35)  # the cut block: width (x), height (y), depth (z)
-BUMP = 0.045              # how far the rough sides stand out
-BUMP_DEPTH = 0.09         # how far into the block a side's roughness reaches
+BUMP = 0.075              # how far the rough sides stand out
+BUMP_DEPTH = 0.12         # how far into the block a side's roughness reaches
 BANK_CENTER = (-0.3, 0.25, 0.0)
 BANK_SIZE = (2.4, 0.5, 1.4)
 CUT_AT = (0.6, 0.3, -0.525)   # the block in the bank's front right corner
@@ -115,21 +115,34 @@ def cross(a, b):
 
 # --- the rough block ---
 
-SIDES = [((0, 1, 0), 1), ((1, 0, 0), 0), ((0, -1, 0), 1), ((-1, 0, 0), 0)]  # top right bot left
+# top, right, bottom, left: the outward direction and the axis the side runs along on screen
+SIDES = [((0, 1, 0), 0), ((1, 0, 0), 1), ((0, -1, 0), 0), ((-1, 0, 0), 1)]
 
 
 def bump_field(seed):
     rng = random.Random(seed)
-    lumps = [(rng.uniform(-1, 1), rng.uniform(-1, 1), rng.uniform(0.18, 0.32), rng.uniform(0.5, 1))
-             for _ in range(9)]
+    lumps = [(rng.uniform(-1.1, 1.1), rng.uniform(-1.1, 1.1), rng.uniform(0.2, 0.4),
+              rng.uniform(0.6, 1.0)) for _ in range(16)]
 
     def at(u, v):
+        # Uneven all over, with lumps standing out of it.
         h = 0.0
         for cu, cv, w, a in lumps:
             d2 = ((u - cu) ** 2 + (v - cv) ** 2) / (w * w)
             h = max(h, a * math.exp(-d2))
-        return h
+        return 0.25 + 0.75 * h
     return at
+
+
+def surface_normals(positions, indices):
+    # Front faces wind so that cross(b - a, c - a) points inwards.
+    acc = [(0.0, 0.0, 0.0)] * len(positions)
+    for t in range(0, len(indices), 3):
+        a, b, c = indices[t:t + 3]
+        n = cross(sub(positions[b], positions[a]), sub(positions[c], positions[a]))
+        for k in (a, b, c):
+            acc[k] = sub(acc[k], n)
+    return [norm(n) for n in acc]
 
 
 def block_mesh():
@@ -172,7 +185,11 @@ def block_mesh():
             u = p[along] / half[along]
             v = p[2] / half[2]
             deltas.append(scale(direction, BUMP * w * field(u, v)))
-        shapes.append({"name": ["Top", "Right", "Bot", "Left"][s], "deltaPositions": [v4(d) for d in deltas]})
+        bumped = [add(p, d) for p, d in zip(positions, deltas)]
+        bent = surface_normals(bumped, indices)
+        shapes.append({"name": ["Top", "Right", "Bot", "Left"][s],
+                       "deltaPositions": [v4(d) for d in deltas],
+                       "deltaNormals": [v4(sub(b, n0)) for b, n0 in zip(bent, normals)]})
     return {"name": "IglooRoughBlock", "positions": [v4(p) for p in positions],
             "normals": [v4(p) for p in normals], "indices": indices, "blendShapes": shapes}
 
@@ -228,6 +245,22 @@ def ref(path, component=None):
     return r
 
 
+def snow_field():
+    """The bank of packed snow, in two pieces round the block to cut, so no face lies on
+    another."""
+    x0 = BANK_CENTER[0] - BANK_SIZE[0] / 2
+    x1 = BANK_CENTER[0] + BANK_SIZE[0] / 2
+    z0 = BANK_CENTER[2] - BANK_SIZE[2] / 2
+    z1 = BANK_CENTER[2] + BANK_SIZE[2] / 2
+    left = CUT_AT[0] - BLOCK[0] / 2
+    back = CUT_AT[2] + BLOCK[2] / 2
+    y, h = BANK_CENTER[1], BANK_SIZE[1]
+    pieces = [("SnowField", (x0, left, z0, z1)), ("SnowFieldBehind", (left, x1, back, z1))]
+    return [obj(name, ((a + b) / 2, y, (c + d) / 2), scale_=(b - a, h, d - c),
+                components=[mesh("Meshes/Box", "Materials/IceSnow")])
+            for name, (a, b, c, d) in pieces]
+
+
 def cut_stage():
     bx, by, bz = CUT_AT
     top = BANK_CENTER[1] + BANK_SIZE[1] / 2
@@ -250,11 +283,11 @@ def cut_stage():
          "_skinnedMeshRenderer": ref("CutStage/SawRig/Chips", "SkinnedMeshRenderer")},
     ], children=[
         obj("Saw", (0, 0.03, -0.09), children=[
-            obj("Blade", (0, 0.0, 0.05), scale_=(0.006, 0.09, 0.55),
+            obj("Blade", (0, -0.01, 0.05), scale_=(0.008, 0.13, 0.55),
                 components=[mesh("Meshes/Box", "Materials/Steel")]),
-            obj("Back", (0, 0.05, 0.05), scale_=(0.014, 0.018, 0.55),
+            obj("Back", (0, 0.06, 0.05), scale_=(0.016, 0.022, 0.55),
                 components=[mesh("Meshes/Box", "Materials/DrillSteel")]),
-            obj("Handle", (0, 0.09, -0.27), rotation=(-25, 0, 0), scale_=(0.04, 0.2, 0.07),
+            obj("Handle", (0, 0.1, -0.26), rotation=(-25, 0, 0), scale_=(0.045, 0.22, 0.08),
                 components=[mesh("Meshes/Box", "Materials/Wood")]),
         ]),
         obj("Groove", (0, -0.001, 0), scale_=(0.014, 0.002, BLOCK[2]),
@@ -267,18 +300,18 @@ def cut_stage():
     block = obj("CutBlock", CUT_AT, components=[
         {"type": "SkinnedMeshRenderer", "mesh": "Meshes/IglooRoughBlock",
          "material": "Materials/IglooBlock", "blendShapeWeights": [100, 100, 100, 100]}])
-    view = obj("CutView", (bx + 1.0, 1.55, bz - 1.9), components=[
+    # A view from the front, over the saw's shoulder; it looks at a point of its own.
+    view = obj("CutView", (bx - 1.0, 1.9, bz - 2.3), components=[
         {"type": "VirtualCamera", "priority": 15, "fieldOfView": 42,
-         "lookAt": ref("CutStage/CutView/Aim", "Transform")}],
-        children=[obj("Aim", (-1.05, -1.25, 1.9))])
+         "lookAt": ref("CutStage/CutAim", "Transform")}])
+    aim = obj("CutAim", (bx - 0.05, 0.3, bz + 0.1))
     return obj("CutStage", components=[
         {"type": "CutIgloStoneSubGame", "_virtualCamera": ref("CutStage/CutView", "VirtualCamera"),
          "_sawBehaviour": ref("CutStage/SawRig", "SawBehaviour"),
          "_cuttedStoneTransform": ref("CutStage/CutBlock", "Transform"),
          "_cuttedStoneLastTransform": ref("CutStage/RestMarker", "Transform")}],
-        children=[obj("SnowField", BANK_CENTER, scale_=BANK_SIZE,
-                      components=[mesh("Meshes/Box", "Materials/IceSnow")])] + score +
-        [block, saw, obj("RestMarker", REST_AT), view])
+        children=snow_field() + score +
+        [block, saw, obj("RestMarker", REST_AT), view, aim])
 
 
 def polish_stage():
@@ -376,7 +409,7 @@ def construct_stage():
     # The pile, bottom layer first, then given out top first (the highest block fills the
     # lowest free slot).
     layers = [(9, 3), (8, 3), (5, 2), (3, 1)]
-    px, pz = 1.95, 0.95
+    px, pz = -1.1, 1.3
     for layer, (count, rows) in enumerate(layers):
         per_row = math.ceil(count / rows)
         for n in range(count):
@@ -413,10 +446,10 @@ def construct_stage():
         obj("Opening", (0, 0.26, -0.26), scale_=(0.44, 0.5, 0.02),
             components=[mesh("Meshes/Box", "Materials/Dark")]),
     ])
-    view = obj("ConstructView", (IGLOO_AT[0] + 2.3, 2.7, IGLOO_AT[2] - 4.3), active=False,
+    view = obj("ConstructView", (IGLOO_AT[0] + 1.2, 2.9, IGLOO_AT[2] - 5.2), active=False,
                components=[{"type": "VirtualCamera", "priority": 17, "fieldOfView": 50,
-                            "lookAt": ref("ConstructStage/ConstructView/Aim", "Transform")}],
-               children=[obj("Aim", (-1.6, -2.05, 4.05))])
+                            "lookAt": ref("ConstructStage/ConstructAim", "Transform")}])
+    aim = obj("ConstructAim", add(IGLOO_AT, (-0.3, 0.45, -0.7)))
     return obj("ConstructStage", components=[
         {"type": "ConstructIgloSubGame",
          "_virtualCamera": ref("ConstructStage/ConstructView", "VirtualCamera"),
@@ -426,7 +459,8 @@ def construct_stage():
                                  for i in range(len(slot_list))],
          "_igloPlacedMaterial": "Materials/IglooBlock",
          "_isAnimationConstructing": False}],
-        children=[obj("Igloo", children=slot_objs + [door]), obj("Stack", children=stack), view])
+        children=[obj("Igloo", children=slot_objs + [door]), obj("Stack", children=stack), view,
+                  aim])
 
 
 def template():
