@@ -283,11 +283,12 @@ def cut_stage():
          "_skinnedMeshRenderer": ref("CutStage/SawRig/Chips", "SkinnedMeshRenderer")},
     ], children=[
         obj("Saw", (0, 0.03, -0.09), children=[
-            obj("Blade", (0, -0.01, 0.05), scale_=(0.008, 0.13, 0.55),
+            # a snow saw: a tall blade whose lower edge does the cutting
+            obj("Blade", (0, 0.17, 0.05), scale_=(0.008, 0.36, 0.55),
                 components=[mesh("Meshes/Box", "Materials/Steel")]),
-            obj("Back", (0, 0.06, 0.05), scale_=(0.016, 0.022, 0.55),
+            obj("Back", (0, 0.35, 0.05), scale_=(0.016, 0.03, 0.55),
                 components=[mesh("Meshes/Box", "Materials/DrillSteel")]),
-            obj("Handle", (0, 0.1, -0.26), rotation=(-25, 0, 0), scale_=(0.045, 0.22, 0.08),
+            obj("Handle", (0, 0.36, -0.27), rotation=(-25, 0, 0), scale_=(0.045, 0.22, 0.08),
                 components=[mesh("Meshes/Box", "Materials/Wood")]),
         ]),
         obj("Groove", (0, -0.001, 0), scale_=(0.014, 0.002, BLOCK[2]),
@@ -446,10 +447,10 @@ def construct_stage():
         obj("Opening", (0, 0.26, -0.26), scale_=(0.44, 0.5, 0.02),
             components=[mesh("Meshes/Box", "Materials/Dark")]),
     ])
-    view = obj("ConstructView", (IGLOO_AT[0] + 1.2, 2.9, IGLOO_AT[2] - 5.2), active=False,
+    view = obj("ConstructView", (IGLOO_AT[0] + 3.9, 2.8, IGLOO_AT[2] - 3.4), active=False,
                components=[{"type": "VirtualCamera", "priority": 17, "fieldOfView": 50,
                             "lookAt": ref("ConstructStage/ConstructAim", "Transform")}])
-    aim = obj("ConstructAim", add(IGLOO_AT, (-0.3, 0.45, -0.7)))
+    aim = obj("ConstructAim", add(IGLOO_AT, (-0.1, 0.45, -0.3)))
     return obj("ConstructStage", components=[
         {"type": "ConstructIgloSubGame",
          "_virtualCamera": ref("ConstructStage/ConstructView", "VirtualCamera"),
