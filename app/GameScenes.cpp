@@ -9,6 +9,7 @@
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorTypes.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorTypes.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorTypes.h"
+#include "Scripts/Behaviours/IgloBuildingTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
 #include "Scripts/Utilities/UtilitiesTypes.h"
 #include "app/MainThreadPump.h"
@@ -83,6 +84,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     RegisterDrillSurvivorTypes(registry);
     RegisterFaceCleaningSurvivorTypes(registry);
     RegisterHandFishingSurvivorTypes(registry);
+    RegisterIgloBuildingTypes(registry);
     RegisterBearSkinningSurvivorTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterAdTypes(registry);

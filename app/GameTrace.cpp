@@ -1,17 +1,27 @@
 #include "app/GameTrace.h"
 
 #include "Scripts/Behaviours/GameArea.h"
+#include "Scripts/Behaviours/SubGame.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/InputController.h"
 #include "core/LevelManager.h"
 #include "engine/core/World.h"
+#include "engine/data/TypeInfo.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/system/Trace.h"
 
 namespace {
 void Emit(const char* event) {
     engine::Trace::Emit(event);
+}
+
+// A stage by the name its template gives its class.
+std::string StageName(const SubGame& stage) {
+    const engine::TypeInfo* type =
+        engine::TypeRegistry::Instance().Find(std::type_index(typeid(stage)));
+    return type ? type->name() : std::string("SubGame");
 }
 }  // namespace
 
@@ -64,6 +74,17 @@ void GameTrace::Awake() {
         InputController::OnPressPerformed.Subscribe([] { Emit("PressPerformed"); }, this),
         InputController::OnPressCancelled.Subscribe([] { Emit("PressCancelled"); }, this),
         SurvivorGame::OnGameFinalized.Subscribe([] { Emit("GameFinalized"); }, this),
+        SubGame::OnAnySubGameStarted.Subscribe(
+            [](const SubGame& stage) {
+                engine::Trace::Emit("SubGameStarted", {{"stage", StageName(stage)}});
+            },
+            this),
+        SubGame::OnAnySubGameFinalized.Subscribe(
+            [](const SubGame& stage, bool success) {
+                engine::Trace::Emit("SubGameFinalized",
+                                    {{"stage", StageName(stage)}, {"success", success}});
+            },
+            this),
         GameArea::OnSurvivorGameInstantiated.Subscribe(
             [this](const GameArea& area, engine::GameObject& survivorGame) {
                 SurvivorGameInstantiated(area, survivorGame);
@@ -90,6 +111,8 @@ void GameTrace::OnDestroy() {
     InputController::OnPressPerformed.Unsubscribe(staticTokens_[0]);
     InputController::OnPressCancelled.Unsubscribe(staticTokens_[1]);
     SurvivorGame::OnGameFinalized.Unsubscribe(staticTokens_[2]);
-    GameArea::OnSurvivorGameInstantiated.Unsubscribe(staticTokens_[3]);
+    SubGame::OnAnySubGameStarted.Unsubscribe(staticTokens_[3]);
+    SubGame::OnAnySubGameFinalized.Unsubscribe(staticTokens_[4]);
+    GameArea::OnSurvivorGameInstantiated.Unsubscribe(staticTokens_[5]);
     miniGames_.reset();
 }

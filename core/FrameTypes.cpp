@@ -4,7 +4,6 @@
 #include "Scripts/Behaviours/DefaultCharacterOnGameStart.h"
 #include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Behaviours/LevelBehaviour.h"
-#include "Scripts/Behaviours/PolishIgloElement.h"
 #include "Scripts/Behaviours/StandInSurvivorGame.h"
 #include "core/AmountDisplay.h"
 #include "core/AudioManager.h"
@@ -51,9 +50,4 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
     registry.Register<StandInSurvivorGame>("StandInSurvivorGame");
-    registry.Enum<IgloStoneSides>({{"Top", IgloStoneSides::Top},
-                                   {"Right", IgloStoneSides::Right},
-                                   {"Bot", IgloStoneSides::Bot},
-                                   {"Left", IgloStoneSides::Left}});
-    registry.Register<PolishIgloElement>("PolishIgloElement");
 }

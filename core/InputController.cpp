@@ -17,7 +17,8 @@ bool& deactivated() {
     return flag;
 }
 
-// A press that lands on a button or another blocking UI object belongs to the UI.
+// A press that lands on a button or another blocking UI object belongs to the UI; a widget that
+// is a play surface (the polishing side buttons) leaves it to the game.
 bool PressIsOnUi(const engine::World& world) {
     const auto* ui = world.GetSystem<engine::UiSystem>();
     return ui && ui->pointerOverUi();

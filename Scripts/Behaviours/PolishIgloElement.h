@@ -24,6 +24,8 @@ public:
     // True: the side needs polishing (red markers); false: done (green), and silent.
     void ToggleElement(bool toggle);
 
+    // Holding a side is play: the game hears the press, and its release takes the tool away.
+    bool PassesPressToGame() const override { return true; }
     void OnPointerDown(const engine::PointerEventData* eventData) override;
     void OnPointerUp(const engine::PointerEventData* eventData) override;
     void Update() override;

@@ -20,6 +20,9 @@ public:
 
     // The widget's own flag and its canvas groups; subclasses may replace the test.
     virtual bool IsInteractable() const;
+    // A press on most widgets belongs to the UI alone; a widget that is a play surface (a
+    // button held to drive the game) lets the game hear the press and its release too.
+    virtual bool PassesPressToGame() const { return false; }
 
     // eventData is nullptr when called from code without a pointer event.
     virtual void OnPointerDown(const PointerEventData* eventData);

@@ -100,9 +100,9 @@ void UiSystem::RoutePointer() {
     }
     if (input->pointerWentDown()) {
         GameObject* hit = Raycast(p);
-        pressOverUi_ = hit != nullptr;
-        pressPosition_ = p;
         Selectable* widget = WidgetOn(hit);
+        pressOverUi_ = hit != nullptr && !(widget && widget->PassesPressToGame());
+        pressPosition_ = p;
         pressed_ = widget;
         if (widget) {
             PointerEventData data{p, p, widget->gameObject(), hit};

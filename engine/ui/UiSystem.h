@@ -35,7 +35,8 @@ public:
 
     // The topmost blocking object under the screen point, or nullptr.
     GameObject* Raycast(glm::vec2 screenPoint) const;
-    // True when the pointer's last press went down on a blocking UI object.
+    // True when the pointer's last press went down on a blocking UI object, unless the widget
+    // it reached passes presses to the game (Selectable::PassesPressToGame).
     bool pointerOverUi() const { return pressOverUi_; }
     // The centre, in screen pixels, of the named UI object (what `tap NAME` presses).
     std::optional<glm::vec2> CentreOf(std::string_view name) const;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Behaviours/GameArea.h"
-#include "Scripts/Behaviours/SurvivorGame.h"
 #include "Scripts/Behaviours/LevelBehaviour.h"
+#include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/LevelManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
@@ -66,17 +66,20 @@ TEST_F(LevelFlowTest, StoredLevelBelowOnePlaysAsLevelOne) {
 }
 
 TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLevel) {
-    StartGame(4);  // area 3 still plays the stand-in
+    StartGame(4);
     Step();
     Press();
     Release();
     Step(2);
-    Press();  // the stand-in finalises now and wins half a second later
-    Release();
-    Run(0.6);
-    EXPECT_EQ(Count("GameFinalized"), 1);
-    ASSERT_EQ(Count("LevelFinished"), 1);
+    Key("c");  // completes whatever the area plays
+    EXPECT_EQ(Count("LevelFinished"), 1);
     EXPECT_NE(First("LevelFinished")->fields.find("true"), std::string::npos);
+    // The mini-game's own result, arriving after the level has ended, changes nothing.
+    SurvivorGame* game = level().currentGameArea()->currentSurvivorGame();
+    game->FinalizeGame();
+    game->SurvivorGameEndedSuccess(0.5f);
+    Run(0.6);
+    ASSERT_EQ(Count("LevelFinished"), 1);
     Key("c");  // the level is over: neither key ends it again
     Key("f");
     EXPECT_EQ(Count("LevelFinished"), 1);
@@ -108,13 +111,15 @@ TEST_F(LevelFlowTest, RetryRaisesRestartAndPlaysTheSameAreaWithAFreshInstance) {
 }
 
 TEST_F(LevelFlowTest, DestroyingTheMiniGameDuringItsResultDelayNeverEndsTheLevel) {
-    StartGame(4);  // area 3 still plays the stand-in
+    StartGame(4);
     Step();
     Press();
     Release();
     Step(2);
-    Press();  // finalised; the result is half a second away
+    // Finalised, with the result half a second away, whichever mini-game the area plays.
     SurvivorGame* game = level().currentGameArea()->currentSurvivorGame();
+    game->FinalizeGame();
+    game->SurvivorGameEndedSuccess(0.5f);
     world->Destroy(&game->gameObject());
     Run(1.0);
     EXPECT_EQ(Count("GameFinalized"), 1);
@@ -139,8 +144,8 @@ TEST_F(LevelFlowTest, AForcedLevelPlaysWhateverTheStoredNumberWhichStillPicksThe
     auto forced = engine::Template::Parse(R"({"name": "Forced",
         "components": [{"type": "LevelBehaviour", "_gameAreas": ["A", "B"]}],
         "children": [
-          {"name": "A", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/StandInIglooSurvivorGame"}]},
-          {"name": "B", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/BearSkinningSurvivorGame"}]}]})",
+          {"name": "A", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/IgloBuildingSurvivorGame"}]},
+          {"name": "B", "components": [{"type": "GameArea", "_survivorGamePrefab": "MiniGames/FaceCleaningSurvivorGame"}]}]})",
                                           "Forced.json");
     const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("LevelManager");
     ASSERT_TRUE(type->FindField("_forcedPlayLevel")
@@ -150,7 +155,7 @@ TEST_F(LevelFlowTest, AForcedLevelPlaysWhateverTheStoredNumberWhichStillPicksThe
     ASSERT_NE(levels().currentLevel(), nullptr);
     EXPECT_EQ(level().gameObject().name(), "Forced");
     EXPECT_EQ(AreaPlayed(), 1);  // (4 - 1) mod 2
-    EXPECT_NE(Events("AreaStarted").back().fields.find("BearSkinningSurvivorGame"),
+    EXPECT_NE(Events("AreaStarted").back().fields.find("FaceCleaningSurvivorGame"),
               std::string::npos);
 }
 

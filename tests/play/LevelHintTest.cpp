@@ -49,7 +49,7 @@ TEST_F(LevelHintTest, EachOfTheFirstFiveLevelsShowsItsNumberAndItsOwnHintBeforeT
         {1, "Hold to drill. Keep the needle out of the red."},
         {2, "Press while the ring is green, then hold."},
         {3, "Drag the flame over the ice to thaw the face."},
-        {4, "Saw, smooth and stack snow blocks into an igloo."},
+        {4, "Hold to saw, rub three sides smooth, hold to build."},
         {5, "Tap while the bear stands under the green cage, then hold to skin it."},
     };
     for (const auto& k : cases) {
