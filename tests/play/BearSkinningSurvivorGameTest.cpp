@@ -148,6 +148,12 @@ TEST_F(BearSkinningSurvivorGameTest, APressWhileTheBearWaitsCatchesItAndANewHold
     RunUntil("LevelFinished", 3.0);
     EXPECT_TRUE(Finished(true));
     EXPECT_NEAR(First("LevelFinished")->t - finalized->t, 2.0, kTwoFrames);
+    // Both stages are reported by the stage base, the first as soon as the game starts it.
+    const auto stages = Events("SubGameStarted");
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_NE(stages[0].fields.find("\"BearCatchingSubGame\""), std::string::npos);
+    EXPECT_NE(stages[1].fields.find("\"SkinningSubGame\""), std::string::npos);
+    EXPECT_EQ(Count("SubGameFinalized"), 2);
 }
 
 TEST_F(BearSkinningSurvivorGameTest, APressAsTheBearLeavesDropsTheCageOnItAndItCharges) {

@@ -23,7 +23,7 @@ void BearSkinningSurvivorGame::Begin(SubGame& stage, bool delayed) {
     if (delayed) {
         stage.InitializeSubGameDelay(kStageDelay);
     } else {
-        stage.InitializeSubGame();
+        stage.StartSubGame();
     }
 }
 
