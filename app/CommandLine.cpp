@@ -173,6 +173,21 @@ const std::vector<Flag>& Flags() {
              o.stats = true;
              return std::string();
          }},
+        {"--autoplay", "", "a player bot plays every area, taps Next and reports its margins",
+         [](RunOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--soak", "N", "headless: N frames of random input, then check for leaked handlers",
+         [](RunOptions& o, const std::string& v) {
+             const auto n = ToNumber<long>(v);
+             if (!n || *n < 1) {
+                 return std::string("expects a whole number of frames from 1");
+             }
+             o.soak = *n;
+             o.headless = true;
+             return std::string();
+         }},
         {"--help", "", "show this help and exit", nullptr},
         {"--version", "", "print the version and exit", nullptr},
     };
@@ -199,6 +214,15 @@ Result Fail(std::string error) {
 std::string CheckTogether(const RunOptions& o) {
     if (o.seconds && o.frames) {
         return "--seconds and --frames cannot be used together";
+    }
+    if (o.soak && (o.seconds || o.frames)) {
+        return "--soak gives the number of frames: leave out --seconds and --frames";
+    }
+    if (o.soak && (o.autoplay || o.input)) {
+        return "--soak plays its own input: leave out --autoplay and --input";
+    }
+    if (o.autoplay && o.input) {
+        return "--autoplay and --input cannot be used together";
     }
     if (o.screenshotAt && !o.screenshot) {
         return "--at needs --screenshot";
@@ -265,6 +289,7 @@ std::string CommandLine::Synopsis() {
     return "usage: frostfinger --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N]\n"
            "                   [--data-dir DIR] [--level N] [--input FILE] [--trace FILE|-]\n"
            "                   [--screenshot FILE.png [--at S]] [--window WxH] [--stats]\n"
+           "                   [--autoplay | --soak N]\n"
            "       frostfinger [--window WxH] ...   (opens a window)\n"
            "       frostfinger --help | --version\n";
 }

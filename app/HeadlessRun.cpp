@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoPlayer.h"
 #include "app/FramePresenter.h"
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
@@ -69,6 +70,11 @@ int HeadlessRun::Run() {
             input.AddSource(std::make_unique<engine::ScriptedInput>(
                 std::move(*script), [&clock] { return clock.seconds(); }));
         }
+        AutoPlayer* bot = nullptr;
+        if (options_.autoplay) {
+            bot = &static_cast<AutoPlayer&>(input.AddSource(
+                std::make_unique<AutoPlayer>(world, [&clock] { return clock.seconds(); })));
+        }
 
         const WorldTrace worldTrace(trace.stream(), world, clock);
         if (!StartFirstScene(world, firstScene, err_)) {
@@ -106,6 +112,9 @@ int HeadlessRun::Run() {
         }
 
         world.NotifyApplicationQuit();
+        if (bot) {
+            bot->Report(trace.toStandardOutput() ? err_ : out_);
+        }
         if (options_.stats) {
             // Beside a trace on standard output, the figures go to standard error.
             stats.Report(trace.toStandardOutput() ? err_ : out_, presenter != nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/AutoPlayer.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/GameScenes.h"
@@ -107,6 +108,11 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
             input.AddSource(std::make_unique<engine::ScriptedInput>(
                 std::move(*script), [&clock] { return clock.seconds(); }));
         }
+        AutoPlayer* bot = nullptr;
+        if (options.autoplay) {
+            bot = &static_cast<AutoPlayer&>(input.AddSource(
+                std::make_unique<AutoPlayer>(world, [&clock] { return clock.seconds(); })));
+        }
         const auto resize = [&] {
             sdl.SetSurface(window->windowSize(), window->drawableSize());
             input.SetScreenSize(window->drawableSize());
@@ -179,6 +185,9 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
             status = 1;
         }
         world.NotifyApplicationQuit();
+        if (bot) {
+            bot->Report(trace.toStandardOutput() ? err : out);
+        }
         if (options.stats) {
             stats.Report(trace.toStandardOutput() ? err : out, true);
         }

@@ -3,8 +3,13 @@
 namespace engine {
 namespace {
 
-std::vector<std::function<void()>>& staticEvents() {
-    static std::vector<std::function<void()>> all;
+struct Registered {
+    std::function<void()> clear;
+    std::function<std::size_t()> count;
+};
+
+std::vector<Registered>& staticEvents() {
+    static std::vector<Registered> all;
     return all;
 }
 
@@ -15,14 +20,23 @@ std::uint64_t detail::NextHandlerToken() {
     return ++next;
 }
 
-void StaticEvents::Register(std::function<void()> clear) {
-    staticEvents().push_back(std::move(clear));
+void StaticEvents::Register(std::function<void()> clear, std::function<std::size_t()> count) {
+    staticEvents().push_back({std::move(clear), std::move(count)});
 }
 
 void StaticEvents::ClearAll() {
-    for (const auto& clear : staticEvents()) {
-        clear();
+    for (const Registered& event : staticEvents()) {
+        event.clear();
     }
+}
+
+std::vector<std::size_t> StaticEvents::Counts() {
+    std::vector<std::size_t> counts;
+    counts.reserve(staticEvents().size());
+    for (const Registered& event : staticEvents()) {
+        counts.push_back(event.count());
+    }
+    return counts;
 }
 
 }  // namespace engine

@@ -169,17 +169,21 @@ private:
 
 // A static event of a class. Every static event is emptied when a world is torn down, so one
 // test's subscriptions never reach the next. Other static state resets through StaticResets.
+// Each one is listed here with its handler count, so a long run can check that what subscribed
+// also unsubscribed.
 class StaticEvents {
 public:
-    static void Register(std::function<void()> clear);
+    static void Register(std::function<void()> clear, std::function<std::size_t()> count);
     static void ClearAll();
+    // The handler count of every static event, in the order the events were made.
+    static std::vector<std::size_t> Counts();
 };
 
 template <class... Args>
 class StaticEvent : public Event<Args...> {
 public:
     StaticEvent() {
-        StaticEvents::Register([this] { this->Clear(); });
+        StaticEvents::Register([this] { this->Clear(); }, [this] { return this->size(); });
     }
 };
 

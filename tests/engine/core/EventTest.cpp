@@ -130,6 +130,22 @@ TEST(EventTest, StaticEventsAreEmptyAfterAWorldIsTornDown) {
     EXPECT_TRUE(staticPing.empty());
 }
 
+TEST(EventTest, StaticEventCountsShowASubscriptionUntilItIsUndone) {
+    World world;
+    const std::vector<std::size_t> before = StaticEvents::Counts();
+    const EventToken token = staticPing.Subscribe([] {});
+    const std::vector<std::size_t> during = StaticEvents::Counts();
+    ASSERT_EQ(during.size(), before.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LE(during[i] - before[i], 1u) << i;
+        changed += during[i] - before[i];
+    }
+    EXPECT_EQ(changed, 1u);
+    staticPing.Unsubscribe(token);
+    EXPECT_EQ(StaticEvents::Counts(), before);
+}
+
 }  // namespace
 }  // namespace engine
 

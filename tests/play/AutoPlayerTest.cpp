@@ -1,0 +1,84 @@
+// The player bot on the real Level1: it wins each area on its own, within the length a level
+// should have, and plays all five in a row through the finish panel's Next.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "tests/play/GameFixture.h"
+
+namespace {
+
+class AutoPlayerTest : public GameFixture {
+protected:
+    void StartBot(int level) {
+        StartGame(level);
+        auto made = std::make_unique<AutoPlayer>(*world, [this] { return std::optional(now()); });
+        bot = made.get();
+        world->System<engine::Input>().AddSource(std::move(made));
+    }
+    // Plays until `rounds` areas have shown their result, for at most `seconds`.
+    void PlayRounds(std::size_t rounds, double seconds) {
+        while (now() < seconds && Finished() < rounds) {
+            Step();
+        }
+    }
+    std::size_t Finished() const {
+        std::size_t done = 0;
+        for (const AutoPlayRecord& r : bot->records()) {
+            done += r.finished >= 0.0 ? 1 : 0;
+        }
+        return done;
+    }
+    std::string Report() const {
+        std::ostringstream out;
+        bot->Report(out);
+        return out.str();
+    }
+
+    AutoPlayer* bot = nullptr;
+};
+
+constexpr const char* kGames[] = {"drilling", "fishing", "face", "igloo", "bear"};
+// A level lasts 8 to 45 s from the first press to the result.
+constexpr double kShortest = 8.0;
+constexpr double kLongest = 45.0;
+
+TEST_F(AutoPlayerTest, WinsEachAreaOnItsOwnInTheLengthOfALevel) {
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        StartBot(level);
+        PlayRounds(1, now() + 60.0);
+        ASSERT_EQ(bot->records().size(), 1u) << Report();
+        const AutoPlayRecord& r = bot->records().front();
+        EXPECT_EQ(r.game, kGames[level - 1]);
+        EXPECT_TRUE(r.won) << Report();
+        EXPECT_GE(r.Length(), kShortest) << Report();
+        EXPECT_LE(r.Length(), kLongest) << Report();
+        if (r.slack) {
+            EXPECT_GT(*r.slack, 0.0) << Report();
+        }
+        EXPECT_EQ(Count("LevelFinished"), 1);
+        world.reset();
+        trace.clear();
+        prefs.DeleteKey("CurrentLevelId");
+    }
+}
+
+TEST_F(AutoPlayerTest, WinsFiveInARowThroughNext) {
+    StartBot(1);
+    PlayRounds(5, 5 * 60.0);
+    ASSERT_EQ(bot->records().size(), 5u) << Report();
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(bot->records()[i].game, kGames[i]);
+        EXPECT_TRUE(bot->records()[i].won) << Report();
+    }
+    EXPECT_EQ(Count("LevelStarted"), 5);
+    EXPECT_EQ(Count("LevelRestarted"), 0);
+    Run(1.0);  // Next after the fifth: the level goes round to the first area again
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 6);
+}
+
+}  // namespace
