@@ -138,8 +138,9 @@ void AutoPlayer::Report(std::ostream& out) const {
             out << line;
             continue;
         }
-        std::snprintf(line, sizeof line, "autoplay: round %zu, %s: %s, %.2f s from the press that started it",
-                      i + 1, r.game.c_str(), r.won ? "won" : "lost", r.Length());
+        std::snprintf(line, sizeof line,
+                      "autoplay: round %zu, %s: %s, %.2f s from the press that started it", i + 1,
+                      r.game.c_str(), r.won ? "won" : "lost", r.Length());
         out << line << (r.margin.empty() ? "" : "; ") << r.margin << '\n';
     }
     out << "autoplay: " << wins() << " of " << records_.size() << " rounds won\n";

@@ -55,7 +55,7 @@ FingerWish DrillTactic::Decide(engine::World& world, double) {
 
 std::string DrillTactic::Margin() const {
     char text[96];
-    std::snprintf(text, sizeof text, "speed held between %.3f and %.3f (band 0.25 to 0.7)",
-                  lowest_, highest_);
+    std::snprintf(text, sizeof text, "speed held between %.3f and %.3f (band 0.25 to 0.7)", lowest_,
+                  highest_);
     return text;
 }

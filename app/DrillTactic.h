@@ -19,7 +19,9 @@ public:
     void Begin() override;
     FingerWish Decide(engine::World& world, double now) override;
     std::string Margin() const override;
-    std::optional<double> Slack() const override { return std::min(lowest_ - kBandLow, kBandHigh - highest_); }
+    std::optional<double> Slack() const override {
+        return std::min(lowest_ - kBandLow, kBandHigh - highest_);
+    }
 
     float lowestHeld() const { return lowest_; }
     float highestHeld() const { return highest_; }

@@ -24,8 +24,8 @@ struct RunOptions {
     std::optional<double> screenshotAt;  // seconds; without it, the last frame
     std::optional<glm::ivec2> window;    // the screen size, also headless
     bool stats = false;
-    bool autoplay = false;          // the player bot plays
-    std::optional<long> soak;       // frames of random input, headless
+    bool autoplay = false;     // the player bot plays
+    std::optional<long> soak;  // frames of random input, headless
 
     // Frames of a headless run: --frames, else --seconds (10 by default) at the fixed step.
     long FrameCount() const;

@@ -25,8 +25,7 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-SoakInput::SoakInput(engine::World& world, std::uint64_t seed)
-    : world_(world), random_(seed) {}
+SoakInput::SoakInput(engine::World& world, std::uint64_t seed) : world_(world), random_(seed) {}
 
 bool SoakInput::Chance(double p) {
     return std::generate_canonical<double, 53>(random_) < p;
@@ -111,6 +110,6 @@ bool SoakInput::OfferedResult(std::vector<engine::InputEvent>& events) {
 void SoakInput::Report(std::ostream& out) const {
     out << "soak: " << counts_.frames << " frames: " << counts_.presses << " presses, "
         << counts_.drags << " drag steps, " << counts_.taps << " taps on UI objects, "
-        << counts_.keys << " debug keys, " << counts_.results << " results shown, "
-        << counts_.next << " Next, " << counts_.retry << " Retry\n";
+        << counts_.keys << " debug keys, " << counts_.results << " results shown, " << counts_.next
+        << " Next, " << counts_.retry << " Retry\n";
 }
