@@ -12,7 +12,9 @@
 #include "app/RunSupport.h"
 #include "app/RunTrace.h"
 #include "app/SceneClock.h"
+#include "app/SoakInput.h"
 #include "app/WorldTrace.h"
+#include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,6 +24,39 @@
 #include "engine/system/RecordingHaptics.h"
 #include "engine/system/Trace.h"
 #include "sdk/analytics/AnalyticsLog.h"
+
+// After a soak: lifts the finger, loads the game scene afresh and makes its first frame, so that
+// every static event should have the handlers it had after start-up; reports both.
+bool HeadlessRun::EndSoak(engine::World& world, SoakInput& soak, const std::string& gameScene,
+                          const std::vector<std::size_t>& atStart, float dt) {
+    soak.Stop();
+    world.Step(dt);
+    if (!world.LoadSceneNow(gameScene)) {
+        err_ << "frostfinger: --soak: the game scene did not load again\n";
+        return false;
+    }
+    world.Step(dt);
+    const std::vector<std::size_t> atEnd = engine::StaticEvents::Counts();
+    std::size_t before = 0;
+    std::size_t after = 0;
+    std::size_t leaking = 0;
+    std::ostream& out = options_.trace && *options_.trace == "-" ? err_ : out_;
+    for (std::size_t k = 0; k < atEnd.size(); ++k) {
+        const std::size_t then = k < atStart.size() ? atStart[k] : 0;
+        before += then;
+        after += atEnd[k];
+        if (atEnd[k] != then) {
+            ++leaking;
+            out << "soak: static event #" << k << " had " << then << " handlers after start-up, "
+                << atEnd[k] << " now\n";
+        }
+    }
+    soak.Report(out, options_.FrameCount());
+    out << "soak: " << atEnd.size() << " static events, " << before << " handlers after start-up, "
+        << after << " after the soak: "
+        << (leaking == 0 ? "no leaks" : std::to_string(leaking) + " events differ") << '\n';
+    return leaking == 0;
+}
 
 HeadlessRun::HeadlessRun(const RunOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {}
@@ -81,6 +116,8 @@ int HeadlessRun::Run() {
             status = 1;
         }
 
+        SoakInput* soak = nullptr;
+        std::vector<std::size_t> handlersAtStart;
         FrameStats stats;
         RunScreenshot screenshot(options_);
         // --frames and --seconds count from the game scene's first frame; the start-up scene's
@@ -105,12 +142,22 @@ int HeadlessRun::Run() {
             if (presenter && !screenshot.AfterFrame(*presenter, clock, i == frames - 1, err_)) {
                 status = 1;
             }
+            if (options_.soak && i == 0) {
+                // The soak starts once the game scene has made its first frame.
+                handlersAtStart = engine::StaticEvents::Counts();
+                soak = &static_cast<SoakInput&>(
+                    input.AddSource(std::make_unique<SoakInput>(world, options_.seed)));
+            }
             ++i;
         }
         if (status == 0 && !screenshot.CheckTaken(err_)) {
             status = 1;
         }
 
+        if (soak && status == 0 &&
+            !EndSoak(world, *soak, GameScenes::ClockedScene(firstScene), handlersAtStart, dt)) {
+            status = 1;
+        }
         world.NotifyApplicationQuit();
         if (bot) {
             bot->Report(trace.toStandardOutput() ? err_ : out_);

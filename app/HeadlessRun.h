@@ -8,8 +8,15 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/RunOptions.h"
+
+namespace engine {
+class World;
+}  // namespace engine
+class SoakInput;
 
 class HeadlessRun {
 public:
@@ -18,6 +25,9 @@ public:
     int Run();
 
 private:
+    bool EndSoak(engine::World& world, SoakInput& soak, const std::string& gameScene,
+                 const std::vector<std::size_t>& atStart, float dt);
+
     const RunOptions& options_;
     std::ostream& out_;
     std::ostream& err_;

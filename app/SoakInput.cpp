@@ -39,7 +39,6 @@ glm::vec2 SoakInput::AnyPoint() {
 }
 
 void SoakInput::Poll(std::vector<engine::InputEvent>& events) {
-    ++counts_.frames;
     if (stopped_) {
         if (down_) {
             events.push_back(engine::InputEvent::Up());
@@ -47,6 +46,7 @@ void SoakInput::Poll(std::vector<engine::InputEvent>& events) {
         }
         return;
     }
+    ++counts_.frames;
     if (OfferedResult(events)) {
         return;
     }
@@ -97,19 +97,24 @@ bool SoakInput::OfferedResult(std::vector<engine::InputEvent>& events) {
     const FinishPanel* panel = world_.FindObjectOfType<FinishPanel>();
     const bool won = panel && Shown(panel->WinPanel);
     const bool shown = won || (panel && Shown(panel->LosePanel));
-    counts_.results += shown && !resultShown_ ? 1 : 0;
+    if (shown && !resultShown_) {
+        ++counts_.results;
+        resultTaken_ = false;
+    }
     resultShown_ = shown;
-    if (!shown || down_ || !Chance(kTakeResult)) {
+    if (!shown || resultTaken_ || down_ || !Chance(kTakeResult)) {
         return false;
     }
+    resultTaken_ = true;  // the panel takes a frame to go; one button a result
     events.push_back(engine::InputEvent::Tap(won ? "ButtonNext" : "ButtonRetry"));
     ++(won ? counts_.next : counts_.retry);
     return true;
 }
 
-void SoakInput::Report(std::ostream& out) const {
-    out << "soak: " << counts_.frames << " frames: " << counts_.presses << " presses, "
-        << counts_.drags << " drag steps, " << counts_.taps << " taps on UI objects, "
-        << counts_.keys << " debug keys, " << counts_.results << " results shown, " << counts_.next
-        << " Next, " << counts_.retry << " Retry\n";
+void SoakInput::Report(std::ostream& out, long runFrames) const {
+    out << "soak: " << runFrames << " frames (" << counts_.frames
+        << " of random input): " << counts_.presses << " presses, " << counts_.drags
+        << " drag steps, " << counts_.taps << " taps on UI objects, " << counts_.keys
+        << " debug keys, " << counts_.results << " results shown, " << counts_.next << " Next, "
+        << counts_.retry << " Retry\n";
 }

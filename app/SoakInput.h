@@ -34,7 +34,8 @@ public:
         long retry = 0;
     };
     const Counts& counts() const { return counts_; }
-    void Report(std::ostream& out) const;
+    // runFrames: the frames of the run, the game scene's first one (before any input) with them.
+    void Report(std::ostream& out, long runFrames) const;
 
 private:
     bool Chance(double p);
@@ -47,6 +48,7 @@ private:
     Counts counts_;
     bool down_ = false;
     bool resultShown_ = false;
+    bool resultTaken_ = false;
     bool stopped_ = false;
     glm::vec2 at_{0.0f};
 };

@@ -51,6 +51,11 @@ TEST(CommandLine, DefaultsAndRunLength) {
     EXPECT_EQ(Parse({"--headless", "--seconds", "2"}).options.FrameCount(), 120);
     EXPECT_EQ(Parse({"--headless", "--frames", "7"}).options.FrameCount(), 7);
     EXPECT_EQ(Parse({"--seconds", "0.001"}).options.FrameCount(), 1);
+    // A soak is headless and as long as it says.
+    const RunOptions soak = Parse({"--soak", "500", "--seed", "9"}).options;
+    EXPECT_TRUE(soak.headless);
+    EXPECT_EQ(soak.FrameCount(), 500);
+    EXPECT_TRUE(Parse({"--autoplay"}).options.autoplay);
 }
 
 TEST(CommandLine, HelpAndVersionStopReading) {
@@ -103,6 +108,10 @@ TEST(CommandLine, BadArgumentsAreErrorsNamingTheFlag) {
         {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
         {{"--seconds", "1", "--frames", "2"}, "--seconds and --frames cannot be used together"},
         {{"--at", "1"}, "--at needs --screenshot"},
+        {{"--soak", "0"}, "--soak expects"},
+        {{"--soak", "10", "--frames", "5"}, "--soak gives the number of frames"},
+        {{"--soak", "10", "--autoplay"}, "--soak plays its own input"},
+        {{"--autoplay", "--input", "a.txt"}, "--autoplay and --input cannot be used together"},
         {{"--seconds", "2", "--screenshot", "a.png", "--at", "3"}, "--at 3"},
     };
     for (const Case& c : cases) {
