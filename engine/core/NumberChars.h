@@ -42,7 +42,7 @@ std::string ShortestFloatText(T value) {
         return sign + "0";
     }
     // The fewest significant digits that read back as the value.
-    char text[64];
+    char text[320];  // room for the largest double written out whole
     for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
         std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
         const bool same = std::is_same_v<T, float> ? std::strtof(text, nullptr) == value
@@ -68,7 +68,11 @@ std::string ShortestFloatText(T value) {
     std::string fixed;
     if (exponent >= 0) {
         if (count <= exponent + 1) {
-            fixed = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+            // A whole number past its shortest digits is written out exactly, as the standard
+            // library does; it has as many digits either way.
+            std::snprintf(text, sizeof text, "%.0f",
+                          static_cast<double>(negative ? -value : value));
+            fixed = text;
         } else {
             fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
                     digits.substr(static_cast<std::size_t>(exponent + 1));
@@ -106,7 +110,8 @@ std::from_chars_result ReadFloatText(const char* first, const char* last, T& val
         return {first, std::errc::invalid_argument};
     }
     const char* ptr = first + (end - text.c_str());
-    if (errno == ERANGE) {
+    // strtod also says ERANGE for a subnormal result, which from_chars reads.
+    if (errno == ERANGE && (read == 0 || std::isinf(read))) {
         return {ptr, std::errc::result_out_of_range};
     }
     value = read;
