@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/NumberChars.h"
+
 #ifndef FF_VERSION
 #define FF_VERSION "0.0.0"
 #endif
@@ -20,7 +22,7 @@ template <class T>
 std::optional<T> ToNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = engine::FromChars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end) {
         return std::nullopt;
     }

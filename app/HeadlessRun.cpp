@@ -21,8 +21,6 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"
-#include "engine/system/RecordingHaptics.h"
-#include "engine/system/Trace.h"
 #include "sdk/analytics/AnalyticsLog.h"
 
 // After a soak: lifts the finger, loads the game scene afresh and makes its first frame, so that
@@ -84,10 +82,7 @@ int HeadlessRun::Run() {
     AnalyticsLog analyticsLog(engine::DataFolder::Path() / AnalyticsLog::kFileName);
     Installed<AnalyticsLog> installedAnalyticsLog(&analyticsLog);
     ApplyLevel(options_, store);
-    engine::RecordingHaptics haptics;
-    haptics.onPulse = [](engine::HapticStyle style) {
-        engine::Trace::Emit("HapticPulse", {{"style", engine::HapticStyleName(style)}});
-    };
+    TracedHaptics haptics;
     Installed<engine::Haptics> installedHaptics(&haptics);
 
     const float dt = static_cast<float>(options_.fixedDt);

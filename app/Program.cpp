@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/RunWindowed.h"
+#ifdef __EMSCRIPTEN__
+#include "app/RunWeb.h"
+#endif
 
 int Program::Main(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     const CommandLine::Result command = CommandLine::Parse(args);
@@ -20,6 +23,9 @@ int Program::Main(std::span<const std::string> args, std::ostream& out, std::ost
         case CommandLine::Action::Run:
             break;
     }
+#ifdef __EMSCRIPTEN__
+    return RunWeb(command.options, out, err);
+#endif
     if (!command.options.headless) {
         return RunWindowed(command.options, out, err);
     }

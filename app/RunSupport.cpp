@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"
+#include "engine/system/Trace.h"
 
 DataFolderOverride::DataFolderOverride(const std::optional<std::filesystem::path>& folder)
     : set_(folder.has_value()) {
@@ -60,6 +61,10 @@ bool StartupLimit::Wait(std::ostream& err) {
     }
     err << "frostfinger: the start-up did not reach the game scene within " << kSeconds << " s\n";
     return false;
+}
+
+void TracedHaptics::Pulse(engine::HapticStyle style) {
+    engine::Trace::Emit("HapticPulse", {{"style", engine::HapticStyleName(style)}});
 }
 
 void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store) {

@@ -11,6 +11,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/input/ScriptedAction.h"
+#include "engine/system/Haptics.h"
 
 namespace engine {
 class PreferenceStore;
@@ -65,6 +66,12 @@ public:
 private:
     double frameTime_;
     long frames_ = 0;
+};
+
+// The haptics of a run without a motor of its own: every pulse is a trace line.
+class TracedHaptics : public engine::Haptics {
+public:
+    void Pulse(engine::HapticStyle style) override;
 };
 
 // --level starts the game at that level.

@@ -11,6 +11,23 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize"
   list(APPEND FF_WARNINGS -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-restrict)
 endif()
 
+# The browser build's clang 14 with libc++ 13: coroutines from <experimental/coroutine>, and
+# room for the cipher's tables worked out at compile time; a coroutine that hands over to the
+# next one (symmetric transfer) needs WebAssembly's tail calls.
+if(EMSCRIPTEN)
+  list(APPEND FF_WARNINGS -Wno-deprecated-experimental-coroutine)
+  add_compile_options(-fconstexpr-steps=50000000 -mtail-call)
+  add_link_options(-mtail-call)
+endif()
+
+# Where the programs find the assets: the source tree's, or in the browser the folder of the
+# page's preloaded data file.
+if(EMSCRIPTEN)
+  set(FF_ASSETS_PATH /assets)
+else()
+  set(FF_ASSETS_PATH ${PROJECT_SOURCE_DIR}/assets)
+endif()
+
 function(ff_add_subdirectories)
   foreach(dir IN LISTS ARGN)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/NumberChars.h"
+
 namespace {
 
 std::string Number(float value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    const auto end = engine::ToChars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
 }
 

@@ -3,7 +3,8 @@
 StateMachine::StateMachine(const std::vector<std::shared_ptr<IState>>& states) {
     for (const std::shared_ptr<IState>& state : states) {
         if (state) {
-            _states.emplace(typeid(*state), state);  // a second of the same class is ignored
+            const IState& kind = *state;
+            _states.emplace(typeid(kind), state);  // a second of the same class is ignored
         }
     }
 }

@@ -25,7 +25,7 @@ Co::~Co() {
     }
 }
 
-std::coroutine_handle<> Co::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Co::await_suspend(Handle parent) noexcept {
     promise_type& child = handle_.promise();
     child.entry = parent.promise().entry;
     child.continuation = parent;
@@ -35,7 +35,7 @@ std::coroutine_handle<> Co::await_suspend(Handle parent) noexcept {
     return handle_;
 }
 
-std::coroutine_handle<> Co::FinalAwaiter::await_suspend(Handle h) noexcept {
+coro::coroutine_handle<> Co::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     const bool stopped = p.entry && p.entry->cancelled;
     if (p.continuation && !stopped) {
@@ -47,7 +47,7 @@ std::coroutine_handle<> Co::FinalAwaiter::await_suspend(Handle h) noexcept {
     if (p.entry) {
         p.entry->done = true;
     }
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 void Co::promise_type::unhandled_exception() {

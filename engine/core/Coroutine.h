@@ -8,10 +8,10 @@
 // never in the frame (or call) that started them, so a zero wait still waits one frame.
 // A sequence may co_await another Co; the inner one runs to its end first.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include "engine/core/CoroutineStd.h"
 
 namespace engine {
 
@@ -22,20 +22,20 @@ struct CoEntry;
 class Co {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
         detail::CoEntry* entry = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
         Co get_return_object() { return Co(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
@@ -51,7 +51,7 @@ public:
 
     // co_await of a nested sequence.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

@@ -22,7 +22,7 @@ struct CoEntry {
     std::string tag;                    // repeating invokes are found by method name
     bool survivesDeactivation = false;  // repeating invokes live as long as their component
     Co root;
-    std::coroutine_handle<> leaf;  // the innermost suspended sequence
+    coro::coroutine_handle<> leaf;  // the innermost suspended sequence
     WaitKind wait = WaitKind::None;
     double resumeAt = 0.0;
     long startFrame = 0;

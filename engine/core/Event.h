@@ -26,6 +26,29 @@ namespace engine {
 
 namespace detail {
 
+// An atomic shared_ptr slot made of the atomic free functions on shared_ptr, for standard
+// libraries without std::atomic<std::shared_ptr> (libc++ 13, the browser build's).
+template <class T>
+class FreeAtomicSharedPtr {
+public:
+    std::shared_ptr<T> load() const { return std::atomic_load(&value_); }
+    void store(std::shared_ptr<T> next) { std::atomic_store(&value_, std::move(next)); }
+    bool compare_exchange_weak(std::shared_ptr<T>& expected, std::shared_ptr<T> desired) {
+        return std::atomic_compare_exchange_weak(&value_, &expected, std::move(desired));
+    }
+
+private:
+    std::shared_ptr<T> value_;
+};
+
+#if defined(__cpp_lib_atomic_shared_ptr) && __cpp_lib_atomic_shared_ptr >= 201711L
+template <class T>
+using AtomicSharedPtr = std::atomic<std::shared_ptr<T>>;
+#else
+template <class T>
+using AtomicSharedPtr = FreeAtomicSharedPtr<T>;
+#endif
+
 // Identity of a bound method: receiver address plus the member pointer's bytes.
 struct HandlerKey {
     const void* receiver = nullptr;
@@ -164,7 +187,7 @@ private:
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> handlers_;
+    detail::AtomicSharedPtr<const List> handlers_;
 };
 
 // A static event of a class. Every static event is emptied when a world is torn down, so one

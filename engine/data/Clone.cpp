@@ -66,7 +66,8 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
             if (c.get() == &from || c->destroying()) {
                 continue;
             }
-            const TypeInfo* type = registry.Find(std::type_index(typeid(*c)));
+            const Component& component = *c;
+            const TypeInfo* type = registry.Find(std::type_index(typeid(component)));
             if (!type) {
                 Log::Warning("Instantiate: '" + src.name() + "' has a component of an " +
                              "unregistered type; the copy goes without it");

@@ -152,7 +152,9 @@ struct FieldCodec<S> {
         }
         S value = out;
         bool ok = true;
-        for (const auto& [key, item] : j.items()) {
+        for (const auto& entry : j.items()) {
+            const std::string& key = entry.key();  // a name, not a binding: lambdas capture it
+            const auto& item = entry.value();
             const auto& members = Shape().members;
             auto it = std::find_if(members.begin(), members.end(),
                                    [&](const auto& m) { return m.name == key; });

@@ -7,7 +7,7 @@
 namespace engine {
 
 void SceneFiles::Install(World& world, std::string folder) {
-    world.SetSceneLoader([&world, folder = std::move(folder)](Scene& scene) {
+    world.SetSceneLoader([folder = std::move(folder)](Scene& scene) {
         std::shared_ptr<const Template> file = Template::Load(folder + "/" + scene.name());
         if (!file) {
             return false;

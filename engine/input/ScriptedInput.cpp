@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/NumberChars.h"
+
 namespace engine {
 namespace {
 
@@ -41,7 +43,7 @@ std::string_view NextWord(std::string_view& rest) {
 std::optional<double> ToNumber(std::string_view word) {
     double value = 0.0;
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    auto [ptr, ec] = engine::FromChars(word.data(), end, value);
     if (word.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
         return std::nullopt;
     }

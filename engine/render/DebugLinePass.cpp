@@ -1,6 +1,6 @@
 #include "engine/render/DebugLinePass.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

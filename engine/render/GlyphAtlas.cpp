@@ -1,7 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <SDL2/SDL_ttf.h>
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <cmath>
 #include <set>

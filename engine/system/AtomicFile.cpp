@@ -17,6 +17,11 @@ AtomicFile::BeforeRenameHook& Hook() {
     return hook;
 }
 
+AtomicFile::WrittenHook& Written() {
+    static AtomicFile::WrittenHook hook;
+    return hook;
+}
+
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
     throw std::system_error(error, std::generic_category(), path.string());
 }
@@ -78,6 +83,10 @@ void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook) {
     Hook() = std::move(hook);
 }
 
+void AtomicFile::SetWrittenHook(WrittenHook hook) {
+    Written() = std::move(hook);
+}
+
 void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     auto temporaryPath = TemporaryPath(path);
     int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
@@ -111,6 +120,9 @@ void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::u
     }
     temporary.Renamed();
     SyncFolder(path);
+    if (Written()) {
+        Written()(path);
+    }
 }
 
 }  // namespace engine

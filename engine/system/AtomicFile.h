@@ -21,6 +21,11 @@ public:
     // over the real one (a test kills the process here).
     using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
     static void SetBeforeRenameHook(BeforeRenameHook hook);
+
+    // Runs after every completed write (the browser build copies saved files to the page's
+    // storage then). One hook; an empty one removes it.
+    using WrittenHook = std::function<void(const std::filesystem::path& path)>;
+    static void SetWrittenHook(WrittenHook hook);
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/NumberChars.h"
+
 namespace engine {
 namespace {
 
@@ -67,14 +69,14 @@ std::optional<std::string> Unescape(std::string_view text) {
 template <typename Number>
 void AppendNumber(std::string& out, Number value) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = engine::ToChars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto result = engine::FromChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
         return std::nullopt;
     }

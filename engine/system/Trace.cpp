@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/NumberChars.h"
+
 namespace engine {
 namespace {
 
@@ -56,7 +58,7 @@ void AppendNumber(std::string& out, double value) {
         return;
     }
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = engine::ToChars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, ec == std::errc() ? end : buffer);
 }
 

@@ -1,9 +1,9 @@
 #include "sdk/store/BoxedValue.h"
 
 #include <array>
-#include <bit>
 #include <string>
 
+#include "engine/core/BitCast.h"
 #include "sdk/store/Record.h"
 
 namespace Orvanta {
@@ -33,12 +33,12 @@ bool operator==(const BoxedValue& a, const BoxedValue& b) {
     }
     // Bitwise for floating point, so that a stored NaN equals itself.
     if (const auto* single = std::get_if<float>(&a.storage_)) {
-        return std::bit_cast<std::uint32_t>(*single) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b.storage_));
+        return engine::BitCast<std::uint32_t>(*single) ==
+               engine::BitCast<std::uint32_t>(std::get<float>(b.storage_));
     }
     if (const auto* real = std::get_if<double>(&a.storage_)) {
-        return std::bit_cast<std::uint64_t>(*real) ==
-               std::bit_cast<std::uint64_t>(std::get<double>(b.storage_));
+        return engine::BitCast<std::uint64_t>(*real) ==
+               engine::BitCast<std::uint64_t>(std::get<double>(b.storage_));
     }
     return a.storage_ == b.storage_;
 }

@@ -1,7 +1,6 @@
 #include "sdk/store/ByteInput.h"
 
-#include <bit>
-
+#include "engine/core/BitCast.h"
 #include "sdk/store/NrbfError.h"
 
 namespace Orvanta {
@@ -27,11 +26,11 @@ std::uint64_t ByteInput::Raw(int count) {
 }
 
 float ByteInput::F32() {
-    return std::bit_cast<float>(U32());
+    return engine::BitCast<float>(U32());
 }
 
 double ByteInput::F64() {
-    return std::bit_cast<double>(U64());
+    return engine::BitCast<double>(U64());
 }
 
 std::string ByteInput::String() {

@@ -1,6 +1,6 @@
 #include "sdk/store/ByteOutput.h"
 
-#include <bit>
+#include "engine/core/BitCast.h"
 
 namespace Orvanta {
 
@@ -11,11 +11,11 @@ void ByteOutput::Raw(std::uint64_t v, int count) {
 }
 
 void ByteOutput::F32(float v) {
-    U32(std::bit_cast<std::uint32_t>(v));
+    U32(engine::BitCast<std::uint32_t>(v));
 }
 
 void ByteOutput::F64(double v) {
-    U64(std::bit_cast<std::uint64_t>(v));
+    U64(engine::BitCast<std::uint64_t>(v));
 }
 
 void ByteOutput::String(std::string_view text) {

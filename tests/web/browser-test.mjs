@@ -1,0 +1,351 @@
+// The browser build in headless Chromium: plays level 1 from an input script, compares the
+// console's trace with the headless desktop run of the same script and seed (the same events
+// in the same frames), holds the run mid-drill for a screenshot that must show the scene, and
+// reloads the page to see that the stored level survived. Prints the page's download size,
+// its time to the first frame and the drilling view's frame time.
+//
+//   node --experimental-websocket tests/web/browser-test.mjs --web build/web \
+//        --program build/default/app/frostfinger [--shots DIR] [--viewport 390x844 --dpr 3]
+//
+// With --viewport and --dpr the page gets that screen (a phone) and no fixed canvas size, the
+// trace is not compared, and screenshots are taken at the start, mid-drill and on the finish
+// panel. Chromium is found on PATH (chromium, chromium-browser) or in FF_CHROMIUM.
+
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const options = {
+  web: 'build/web', program: 'build/default/app/frostfinger', shots: null,
+  script: path.join(here, 'level1.txt'), seed: '7', seconds: '14', viewport: null, dpr: '1',
+  window: '540x960', timeout: '600',
+};
+for (let i = 2; i < process.argv.length; i += 2) {
+  const key = process.argv[i].replace(/^--/, '');
+  if (!(key in options) || process.argv[i + 1] === undefined) {
+    console.error(`browser-test: unknown or incomplete option ${process.argv[i]}`);
+    process.exit(2);
+  }
+  options[key] = process.argv[i + 1];
+}
+const phone = options.viewport !== null;
+const [viewW, viewH] = (options.viewport || options.window).split('x').map(Number);
+const holds = phone ? [0.3, 6.0, 13.0] : [6.0];
+const holdNames = phone ? ['start', 'mid-drill', 'finish'] : ['mid-drill'];
+
+let passed = 0, failed = 0;
+function check(ok, what, detail = '') {
+  if (ok) {
+    passed++;
+    console.log(`ok: ${what}`);
+  } else {
+    failed++;
+    console.log(`FAILED: ${what}${detail ? '\n  ' + detail : ''}`);
+  }
+}
+
+const traceLine = (text) => text.startsWith('{"t":');
+const frameAndEvent = (line) => {
+  const j = JSON.parse(line);
+  return `${j.frame} ${j.event}`;
+};
+
+// The desktop's reference: the same script and seed, headless, at the same screen size.
+function desktopTrace() {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'ff-web-desktop-'));
+  const run = spawnSync(options.program, [
+    '--headless', '--window', options.window, '--seconds', options.seconds, '--seed', options.seed,
+    '--level', '1', '--input', options.script, '--trace', '-', '--data-dir', data,
+  ], { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+  fs.rmSync(data, { recursive: true, force: true });
+  if (run.status !== 0) {
+    throw new Error(`desktop run failed (${run.status}): ${run.stderr}`);
+  }
+  return run.stdout.split('\n').filter(traceLine);
+}
+
+// The page and the input script on 127.0.0.1, on a free port.
+function serve() {
+  const types = {
+    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.data': 'application/octet-stream', '.txt': 'text/plain',
+  };
+  const files = (url) => {
+    const name = decodeURIComponent(url.split('?')[0]);
+    if (name === '/play/level1.txt') return options.script;
+    const file = path.join(options.web, path.normalize(name === '/' ? '/index.html' : name));
+    return file.startsWith(path.resolve(options.web)) || file.startsWith(options.web) ? file : null;
+  };
+  const server = http.createServer((req, res) => {
+    const file = files(req.url);
+    if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function findChromium() {
+  if (process.env.FF_CHROMIUM) return process.env.FF_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error('no chromium on PATH (set FF_CHROMIUM)');
+}
+
+// Headless Chromium with WebGL 2 on the CPU; resolves to its DevTools address.
+function launch(profile) {
+  const args = [
+    '--headless=new', '--disable-gpu-sandbox', '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-quic',
+    '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`,
+    `--window-size=${viewW},${viewH}`, '--remote-debugging-port=0', 'about:blank',
+  ];
+  // Chromium refuses to start as root with its sandbox; users are never root.
+  if (process.getuid?.() === 0) args.unshift('--no-sandbox');
+  const browser = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  return new Promise((resolve, reject) => {
+    let said = '';
+    browser.stderr.on('data', (chunk) => {
+      said += chunk;
+      const m = /DevTools listening on (ws:\/\/\S+)/.exec(said);
+      if (m) resolve({ browser, address: m[1] });
+    });
+    browser.on('exit', (code) => reject(new Error(`chromium exited (${code}): ${said}`)));
+  });
+}
+
+// A small DevTools protocol client on one page.
+class Page {
+  static async open(address) {
+    const port = new URL(address).port;
+    const list = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
+    const target = list.find((t) => t.type === 'page');
+    const page = new Page(new WebSocket(target.webSocketDebuggerUrl));
+    await new Promise((resolve) => page.socket.addEventListener('open', resolve));
+    return page;
+  }
+  constructor(socket) {
+    this.socket = socket;
+    this.next = 1;
+    this.waiting = new Map();
+    this.listeners = [];
+    socket.addEventListener('message', (event) => {
+      const message = JSON.parse(event.data);
+      if (message.id && this.waiting.has(message.id)) {
+        const { resolve, reject } = this.waiting.get(message.id);
+        this.waiting.delete(message.id);
+        message.error ? reject(new Error(message.error.message)) : resolve(message.result);
+      } else if (message.method) {
+        for (const listener of this.listeners) listener(message);
+      }
+    });
+  }
+  send(method, params = {}) {
+    const id = this.next++;
+    this.socket.send(JSON.stringify({ id, method, params }));
+    return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
+  }
+  on(listener) { this.listeners.push(listener); }
+}
+
+// Loads the page with a query and follows its console until the run prints its exit. Returns
+// the console lines with their times (ms) and the screenshots taken at the holds.
+async function play(page, base, query, timeoutMs) {
+  const lines = [];
+  const shots = [];
+  let done;
+  const finished = new Promise((resolve) => { done = resolve; });
+  page.listeners = [];
+  page.on(async (message) => {
+    if (message.method === 'Runtime.exceptionThrown') {
+      lines.push({ text: `exception: ${message.params.exceptionDetails.text}`, at: Date.now() });
+      return;
+    }
+    if (message.method !== 'Runtime.consoleAPICalled') return;
+    const text = message.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+    lines.push({ text, at: message.params.timestamp });
+    if (text.startsWith('frostfinger: held at')) {
+      const shot = await page.send('Page.captureScreenshot', { format: 'png' });
+      shots.push(Buffer.from(shot.data, 'base64'));
+      await page.send('Runtime.evaluate', { expression: 'frostfingerResume()' });
+    } else if (text.startsWith('frostfinger: exit')) {
+      done();
+    }
+  });
+  const timer = setTimeout(done, timeoutMs);
+  await page.send('Page.navigate', { url: `${base}/index.html?${query}` });
+  await finished;
+  clearTimeout(timer);
+  return { lines, shots };
+}
+
+// The pixels of a PNG (8-bit RGB or RGBA, not interlaced), as the screenshots are.
+function decodePng(buffer) {
+  let offset = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString('ascii', offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[body[9]];
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x++) {
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c;
+      const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      const add = [0, a, b, (a + b) >> 1, paeth][filter];
+      pixels[y * stride + x] = (row[x] + add) & 255;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// A drawn scene: many colours over the picture, not one fill or a blank canvas.
+function showsScene(png) {
+  const { width, height, channels, pixels } = decodePng(png);
+  const colours = new Set();
+  let bright = 0;
+  for (let y = 0; y < height; y += 4) {
+    for (let x = 0; x < width; x += 4) {
+      const i = (y * width + x) * channels;
+      colours.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | pixels[i + 2] >> 3);
+      if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 120) bright++;
+    }
+  }
+  const samples = Math.ceil(width / 4) * Math.ceil(height / 4);
+  return { ok: colours.size >= 64 && bright > samples / 10, colours: colours.size };
+}
+
+function sizes() {
+  const out = {};
+  for (const name of ['index.wasm', 'index.js', 'index.data', 'index.html']) {
+    const bytes = fs.readFileSync(path.join(options.web, name));
+    out[name] = { raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  }
+  return out;
+}
+
+const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
+
+async function main() {
+  const reference = phone ? null : desktopTrace();
+  const server = await serve();
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ff-web-chromium-'));
+  const { browser, address } = await launch(profile);
+  try {
+    const page = await Page.open(address);
+    await page.send('Runtime.enable');
+    await page.send('Page.enable');
+    await page.send('Emulation.setDeviceMetricsOverride', {
+      width: viewW, height: viewH, deviceScaleFactor: Number(options.dpr), mobile: phone,
+    });
+    if (phone) await page.send('Emulation.setTouchEmulationEnabled', { enabled: true });
+    const fixed = phone ? '' : `&window=${options.window}`;
+    const query = `level=1&seed=${options.seed}&input=play/level1.txt&trace=1&stats=1` +
+                  `&seconds=${options.seconds}${fixed}&hold=${holds.join(',')}`;
+    const timeout = Number(options.timeout) * 1000;
+    const { lines, shots } = await play(page, base, query, timeout);
+    const exit = lines.find((l) => l.text.startsWith('frostfinger: exit'));
+    check(exit && exit.text === 'frostfinger: exit 0', 'the page played to the end and exited 0',
+          exit ? exit.text : lines.slice(-10).map((l) => l.text).join('\n  '));
+    const trace = lines.filter((l) => traceLine(l.text));
+    const finishedLine = trace.find((l) => l.text.includes('"event":"LevelFinished"'));
+    check(finishedLine && finishedLine.text.includes('"success":true'),
+          'level 1 was won and finished', finishedLine ? finishedLine.text : 'no LevelFinished');
+
+    if (reference) {
+      const got = trace.map((l) => frameAndEvent(l.text));
+      const want = reference.map(frameAndEvent);
+      const first = want.findIndex((w, i) => got[i] !== w);
+      check(first < 0 && got.length === want.length,
+            `the trace has the desktop's ${want.length} events in the same frames`,
+            first < 0 ? `${got.length} lines against ${want.length}`
+                      : `line ${first + 1}: browser "${got[first]}", desktop "${want[first]}"`);
+      const same = trace.filter((l, i) => l.text === reference[i]).length;
+      console.log(`  ${same} of ${reference.length} trace lines identical to the last digit`);
+    }
+
+    shots.forEach((png, i) => {
+      const file = options.shots ? path.join(options.shots, `web-${holdNames[i]}.png`) : null;
+      if (file) {
+        fs.mkdirSync(options.shots, { recursive: true });
+        fs.writeFileSync(file, png);
+      }
+      if (holdNames[i] === 'mid-drill') {
+        const seen = showsScene(png);
+        check(seen.ok, `the mid-drill screenshot shows the scene (${seen.colours} colours)`,
+              file ? `see ${file}` : '');
+      }
+    });
+    check(shots.length === holds.length, `${holds.length} screenshot(s) taken at the holds`);
+
+    // The frame time while drilling: wall time between the drill's once-a-second panel lines.
+    const drill = trace.filter((l) => l.text.includes('"event":"DrillSurvivorGamePanelDataSent"'));
+    if (drill.length >= 3) {
+      const a = JSON.parse(drill[1].text), b = JSON.parse(drill[drill.length - 1].text);
+      const ms = (drill[drill.length - 1].at - drill[1].at) / (b.frame - a.frame);
+      console.log(`figure: drilling frame time ${ms.toFixed(1)} ms (${(1000 / ms).toFixed(0)} fps)`);
+    }
+    for (const l of lines) {
+      if (l.text.startsWith('frostfinger: first frame') || /frame times|frames/.test(l.text) &&
+          !traceLine(l.text)) {
+        console.log(`figure: ${l.text}`);
+      }
+    }
+
+    // The stored level survives a reload: level 1 was won, so level 2 is current.
+    const reload = await play(page, base, 'trace=1&frames=2', timeout);
+    const loaded = reload.lines.find((l) => l.text.includes('"event":"LevelLoaded"'));
+    check(loaded && /"storedLevel":2\b/.test(loaded.text), 'after a reload the stored level is 2',
+          loaded ? loaded.text : reload.lines.slice(-10).map((l) => l.text).join('\n  '));
+  } finally {
+    browser.kill();
+    server.close();
+    await new Promise((resolve) => { browser.on("exit", resolve); setTimeout(resolve, 5000); });
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  }
+  const s = sizes();
+  for (const [name, v] of Object.entries(s)) {
+    console.log(`figure: ${name} ${kib(v.raw)} (${kib(v.gzip)} gzip)`);
+  }
+  const total = Object.values(s).reduce((a, v) => ({ raw: a.raw + v.raw, gzip: a.gzip + v.gzip }),
+                                        { raw: 0, gzip: 0 });
+  console.log(`figure: download ${kib(total.raw)} (${kib(total.gzip)} gzip)`);
+  console.log(`web: ${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.log(`FAILED: ${error.stack || error}`);
+  console.log(`web: ${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+});
