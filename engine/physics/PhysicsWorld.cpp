@@ -182,7 +182,8 @@ struct PhysicsWorld::Impl {
     PhysicsSettings settings;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::unordered_map<std::uint64_t, PhysicsBody*> byKey;
-    std::vector<PairKey> touching;  // sorted; pairs in contact after the last step
+    std::vector<PairKey> touching;     // sorted; pairs in contact after the last step
+    std::vector<PairKey> touchingNow;  // the next step's, kept for its storage
 };
 
 void PhysicsWorld::Impl::Sync() {
@@ -216,7 +217,8 @@ void PhysicsWorld::Impl::Step(float dt) {
 }
 
 std::vector<StartedContact> PhysicsWorld::Impl::CollectStarted() {
-    std::vector<PairKey> now;
+    std::vector<PairKey>& now = touchingNow;
+    now.clear();
     std::unordered_set<PairKey, PairHash> reported;
     std::vector<StartedContact> started;
     const int count = dispatcher.getNumManifolds();
@@ -258,7 +260,7 @@ std::vector<StartedContact> PhysicsWorld::Impl::CollectStarted() {
     }
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
-    touching = std::move(now);
+    std::swap(touching, now);
     return started;
 }
 
