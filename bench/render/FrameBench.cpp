@@ -1,15 +1,13 @@
 // Rendered frames at 720 × 1280 under the offscreen driver: what the software rasteriser
-// charges for a clear, for one full-screen layer, per draw, per instance and per triangle,
-// and a frame of the game while the drill turns. Each iteration steps the world, draws it and
+// charges for a clear, for one full-screen layer, per draw, per instance and per triangle (the
+// game's own views are in ViewBench.cpp). Each iteration steps the world, draws it and
 // waits for the pixels (glFinish), as a headless run does.
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/GameScenes.h"
+#include "bench/render/BenchRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -17,38 +15,15 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
-#include "engine/input/Input.h"
-#include "engine/render/GlWindow.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/system/PreferenceStore.h"
-#include "engine/system/RecordingHaptics.h"
 
 namespace {
 
-constexpr glm::ivec2 kScreen{720, 1280};
-constexpr float kDt = 1.0f / 60.0f;
-
-// One hidden window and renderer for the whole program.
-engine::SceneRenderer& Renderer() {
-    static const auto window = [] {
-        std::string error;
-        auto made = engine::GlWindow::Create({.size = kScreen,
-                                              .visible = false,
-                                              .resizable = false,
-                                              .vsync = false,
-                                              .offscreen = true},
-                                             error);
-        if (!made) {
-            throw std::runtime_error("no GL window: " + error);
-        }
-        return made;
-    }();
-    static engine::SceneRenderer renderer;
-    return renderer;
-}
+using BenchRenderer::kDt;
+using BenchRenderer::kScreen;
 
 void Frames(benchmark::State& state, engine::World& world) {
-    engine::SceneRenderer& renderer = Renderer();
+    engine::SceneRenderer& renderer = BenchRenderer::Get();
     for (auto _ : state) {
         world.Step(kDt);
         renderer.Render(world, kScreen);
@@ -110,48 +85,5 @@ BENCHMARK(BM_Spheres)
     ->Args({100, 12, 0})
     ->Args({10, 48, 1})
     ->Unit(benchmark::kMillisecond);
-
-// The game scene of level 1: the level started by a tap, then the finger held on the drill.
-void BM_GameFrameWhileDrilling(benchmark::State& state) {
-    engine::PreferenceStore prefs;
-    engine::PreferenceStore::SetCurrent(&prefs);
-    engine::RecordingHaptics haptics;
-    engine::Haptics::SetCurrent(&haptics);
-    {
-        engine::World world;
-        GameScenes::Install(world, FF_ASSETS_DIR);
-        const std::string scene = "Game";  // straight into the game, past the start-up
-        engine::Input& input = world.System<engine::Input>();
-        input.SetScreenSize(kScreen);
-        if (!world.LoadSceneNow(scene)) {
-            state.SkipWithError("the game scene did not load");
-            return;
-        }
-        const auto steps = [&world](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                world.Step(kDt);
-            }
-        };
-        steps(60);
-        // The first tap starts the level; the finger that comes down next turns the drill.
-        input.Push(engine::InputEvent::Down(glm::vec2(kScreen) * 0.5f));
-        steps(6);
-        input.Push(engine::InputEvent::Up());
-        steps(24);
-        input.Push(engine::InputEvent::Down(glm::vec2(kScreen) * 0.5f));
-        // Drawn too, so that the programs the drilling needs are compiled before timing.
-        engine::SceneRenderer& renderer = Renderer();
-        for (int frame = 0; frame < 30; ++frame) {
-            world.Step(kDt);
-            renderer.Render(world, kScreen);
-            engine::SceneRenderer::Finish();
-        }
-        Frames(state, world);
-    }
-    engine::Haptics::SetCurrent(nullptr);
-    engine::PreferenceStore::SetCurrent(nullptr);
-}
-// 2 s of frames: the drill turns the whole time and the ice has not given way yet.
-BENCHMARK(BM_GameFrameWhileDrilling)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,8 +69,20 @@ public:
 
     template <class T>
     T* FindObjectOfType() const;
+    template <class F>
+    void ForEachScene(F&& visit) const {
+        for (const auto& scene : scenes_) {
+            visit(*scene);
+        }
+    }
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // The same into `found`, whose storage is kept (per-frame callers allocate nothing).
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& found) const;
+    // The first findable T for which `match` holds.
+    template <class T, class Match>
+    T* FindObjectOfType(Match match) const;
     GameObject* FindGameObject(std::string_view name) const;
 
     // While a build scope is open, new objects and components wait to be awoken until the
@@ -169,14 +181,30 @@ T* World::FindObjectOfType() const {
     return nullptr;
 }
 
+template <class T, class Match>
+T* World::FindObjectOfType(Match match) const {
+    for (Component* c : components_) {
+        if (auto* t = dynamic_cast<T*>(c); t && Findable(*c) && match(*t)) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
 template <class T>
-std::vector<T*> World::FindObjectsOfType() const {
-    std::vector<T*> found;
+void World::FindObjectsOfType(std::vector<T*>& found) const {
+    found.clear();
     for (Component* c : components_) {
         if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) {
             found.push_back(t);
         }
     }
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> found;
+    FindObjectsOfType(found);
     return found;
 }
 

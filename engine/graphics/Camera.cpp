@@ -30,19 +30,13 @@ Camera* Camera::main() {
     if (!world) {
         return nullptr;
     }
-    Camera* first = nullptr;
-    for (Camera* camera : world->FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) {
-            continue;
-        }
-        if (camera->CompareTag("MainCamera")) {
-            return camera;
-        }
-        if (!first) {
-            first = camera;
-        }
+    // The enabled one tagged MainCamera, else the first enabled.
+    if (Camera* tagged = world->FindObjectOfType<Camera>([](const Camera& camera) {
+            return camera.enabled() && camera.CompareTag("MainCamera");
+        })) {
+        return tagged;
     }
-    return first;
+    return world->FindObjectOfType<Camera>([](const Camera& camera) { return camera.enabled(); });
 }
 
 glm::vec2 Camera::screenSize() {

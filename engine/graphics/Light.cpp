@@ -14,12 +14,7 @@ Light* Light::main() {
     if (!world) {
         return nullptr;
     }
-    for (Light* light : world->FindObjectsOfType<Light>()) {
-        if (light->enabled()) {
-            return light;
-        }
-    }
-    return nullptr;
+    return world->FindObjectOfType<Light>([](const Light& light) { return light.enabled(); });
 }
 
 }  // namespace engine

@@ -30,6 +30,11 @@ std::vector<Ref<Collider>> Physics::OverlapCapsule(const glm::vec3& p0, const gl
     return Current().OverlapCapsule(p0, p1, radius, mask);
 }
 
+void Physics::OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius,
+                             std::vector<Ref<Collider>>& found, LayerMask mask) {
+    Current().OverlapCapsule(p0, p1, radius, found, mask);
+}
+
 std::vector<Ref<Collider>> Physics::OverlapSphere(const glm::vec3& center, float radius,
                                                   LayerMask mask) {
     return Current().OverlapSphere(center, radius, mask);

@@ -5,10 +5,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -29,6 +29,9 @@ public:
     static std::vector<Ref<Collider>> OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1,
                                                      float radius,
                                                      LayerMask mask = LayerMask::kEverything);
+    static void OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius,
+                               std::vector<Ref<Collider>>& found,
+                               LayerMask mask = LayerMask::kEverything);
     static std::vector<Ref<Collider>> OverlapSphere(const glm::vec3& center, float radius,
                                                     LayerMask mask = LayerMask::kEverything);
 

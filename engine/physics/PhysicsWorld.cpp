@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -63,7 +64,8 @@ struct AllHits : btCollisionWorld::AllHitsRayResultCallback {
 };
 
 struct Overlaps : btCollisionWorld::ContactResultCallback {
-    Overlaps(const btCollisionObject& p, LayerMask m) : probe(&p), mask(m) {}
+    Overlaps(const btCollisionObject& p, LayerMask m, std::vector<Ref<Collider>>& into)
+        : probe(&p), mask(m), found(into) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Selectable(proxy, mask); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
@@ -86,7 +88,7 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     }
     const btCollisionObject* probe;
     LayerMask mask;
-    std::vector<Ref<Collider>> found;
+    std::vector<Ref<Collider>>& found;
 };
 
 struct PairKey {
@@ -182,7 +184,8 @@ struct PhysicsWorld::Impl {
     PhysicsSettings settings;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::unordered_map<std::uint64_t, PhysicsBody*> byKey;
-    std::vector<PairKey> touching;  // sorted; pairs in contact after the last step
+    std::vector<PairKey> touching;     // sorted; pairs in contact after the last step
+    std::vector<PairKey> touchingNow;  // the next step's, kept for its storage
 };
 
 void PhysicsWorld::Impl::Sync() {
@@ -216,7 +219,8 @@ void PhysicsWorld::Impl::Step(float dt) {
 }
 
 std::vector<StartedContact> PhysicsWorld::Impl::CollectStarted() {
-    std::vector<PairKey> now;
+    std::vector<PairKey>& now = touchingNow;
+    now.clear();
     std::unordered_set<PairKey, PairHash> reported;
     std::vector<StartedContact> started;
     const int count = dispatcher.getNumManifolds();
@@ -258,7 +262,7 @@ std::vector<StartedContact> PhysicsWorld::Impl::CollectStarted() {
     }
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
-    touching = std::move(now);
+    std::swap(touching, now);
     return started;
 }
 
@@ -369,24 +373,34 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1,
                                                         float radius, LayerMask mask) {
+    std::vector<Ref<Collider>> found;
+    OverlapCapsule(p0, p1, radius, found, mask);
+    return found;
+}
+
+void PhysicsWorld::OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius,
+                                  std::vector<Ref<Collider>>& found, LayerMask mask) {
+    found.clear();
     impl_->Sync();
     const glm::vec3 axis = p1 - p0;
     const float length = glm::length(axis);
     const float r = std::max(radius, 1e-4f);
-    std::unique_ptr<btConvexShape> shape;
+    // The probe's shape lives on the stack: a query every frame costs no allocation.
+    std::optional<btCapsuleShape> capsule;
+    std::optional<btSphereShape> sphere;
+    btConvexShape* shape = nullptr;
     btQuaternion turn = btQuaternion::getIdentity();
     if (length > 1e-6f) {
-        shape = std::make_unique<btCapsuleShape>(r, length);  // along y
+        shape = &capsule.emplace(r, length);  // along y
         turn = shortestArcQuat(btVector3(0, 1, 0), ToBt(axis / length));
     } else {
-        shape = std::make_unique<btSphereShape>(r);
+        shape = &sphere.emplace(r);
     }
     btCollisionObject probe;
-    probe.setCollisionShape(shape.get());
+    probe.setCollisionShape(shape);
     probe.setWorldTransform(btTransform(turn, ToBt((p0 + p1) * 0.5f)));
-    Overlaps cb(probe, mask);
+    Overlaps cb(probe, mask, found);
     impl_->dynamics.contactTest(&probe, cb);
-    return std::move(cb.found);
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,

@@ -18,10 +18,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Ray.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -55,6 +55,9 @@ public:
     std::vector<Ref<Collider>> OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1,
                                               float radius,
                                               LayerMask mask = LayerMask::kEverything);
+    // The same into `found` (cleared first), whose storage a caller keeps across frames.
+    void OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius,
+                        std::vector<Ref<Collider>>& found, LayerMask mask = LayerMask::kEverything);
     std::vector<Ref<Collider>> OverlapSphere(const glm::vec3& center, float radius,
                                              LayerMask mask = LayerMask::kEverything);
 

@@ -65,11 +65,12 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 GlyphAtlas::Face* GlyphAtlas::FaceFor(const std::string& font, int lineHeight) {
-    const auto key = std::pair(font, lineHeight);
-    if (const auto found = faces_.find(key); found != faces_.end()) {
+    // Looked up by the name itself: a font already open costs no copy of it.
+    auto& sizes = faces_[font];
+    if (const auto found = sizes.find(lineHeight); found != sizes.end()) {
         return found->second.get();
     }
-    std::unique_ptr<Face>& face = faces_[key];
+    std::unique_ptr<Face>& face = sizes[lineHeight];
     const auto file = Resources::Load<FontFile>(font);
     if (!file) {
         Log::Warning("text font " + font + ": no such .ttf under the assets folder");

@@ -51,7 +51,7 @@ private:
     glm::ivec2 shelf_{0};  // pen of the current shelf
     int shelfHeight_ = 0;
     int generation_ = 0;
-    std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces_;
+    std::map<std::string, std::map<int, std::unique_ptr<Face>>> faces_;  // by font, then size
 };
 
 }  // namespace engine

@@ -13,10 +13,10 @@ namespace engine {
 
 namespace {
 
-std::vector<float> Interleave(const Mesh& mesh, const std::vector<glm::vec3>& positions,
-                              const std::vector<glm::vec3>& normals) {
+void Interleave(const Mesh& mesh, const std::vector<glm::vec3>& positions,
+                const std::vector<glm::vec3>& normals, std::vector<float>& out) {
     const std::size_t n = positions.size();
-    std::vector<float> out;
+    out.clear();
     out.reserve(n * GpuMesh::kFloatsPerVertex);
     for (std::size_t i = 0; i < n; ++i) {
         const glm::vec3 p = positions[i];
@@ -25,7 +25,6 @@ std::vector<float> Interleave(const Mesh& mesh, const std::vector<glm::vec3>& po
         const glm::vec4 c = i < mesh.colors().size() ? mesh.colors()[i] : glm::vec4(1.0f);
         out.insert(out.end(), {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
     }
-    return out;
 }
 
 }  // namespace
@@ -70,13 +69,17 @@ void GpuMesh::Upload(const Mesh& mesh, const std::vector<glm::vec3>* positions,
                      const std::vector<glm::vec3>* normals) {
     const std::vector<glm::vec3>& points = positions ? *positions : mesh.positions();
     Enclose(points, positions ? Bounds::Of(*positions) : mesh.bounds());
-    const std::vector<float> data = Interleave(mesh, points, normals ? *normals : mesh.normals());
+    // Blend shapes upload again whenever their weights move: the staging keeps its storage.
+    // (Meshes are only uploaded on the thread that owns the GL context.)
+    thread_local std::vector<float> data;
+    thread_local std::vector<std::uint32_t> indices;
+    Interleave(mesh, points, normals ? *normals : mesh.normals(), data);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                  positions ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     // Indices that point past the vertices are dropped rather than read out of bounds.
-    std::vector<std::uint32_t> indices;
+    indices.clear();
     indices.reserve(mesh.indices().size());
     const auto count = static_cast<std::uint32_t>(data.size() / kFloatsPerVertex);
     const auto& source = mesh.indices();

@@ -47,10 +47,8 @@ const GpuMesh& MeshCache::Get(const SkinnedMeshRenderer& renderer) {
         if (!entry.gpu) {
             entry.gpu = std::make_unique<GpuMesh>();
         }
-        std::vector<glm::vec3> positions;
-        std::vector<glm::vec3> normals;
-        renderer.EvaluatePositions(positions, &normals);
-        entry.gpu->Upload(mesh, &positions, &normals);
+        renderer.EvaluatePositions(positions_, &normals_);
+        entry.gpu->Upload(mesh, &positions_, &normals_);
         entry.mesh = &mesh;
         entry.weightsVersion = renderer.weightsVersion();
         entry.meshVersion = mesh.version();

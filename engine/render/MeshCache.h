@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/render/GpuMesh.h"
 
@@ -43,6 +46,9 @@ private:
     std::unordered_map<std::uint64_t, Deformed> deformed_;  // by the renderer's object id
     long frame_ = 0;
     long uploads_ = 0;
+    // Blend-shaped vertices of the renderer being uploaded, kept for their storage.
+    std::vector<glm::vec3> positions_;
+    std::vector<glm::vec3> normals_;
 };
 
 }  // namespace engine

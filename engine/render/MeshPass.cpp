@@ -161,7 +161,8 @@ bool MeshPass::Add(const Renderer& renderer, const GpuMesh& mesh, unsigned textu
 }
 
 void MeshPass::Collect(World& world, const FrameView& view, RenderStats& stats) {
-    for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+    world.FindObjectsOfType(renderers_);
+    for (Renderer* renderer : renderers_) {
         if (!renderer->enabled()) {
             continue;
         }
@@ -233,23 +234,30 @@ void MeshPass::Prepare(World& world, const FrameView& view, RenderStats& stats) 
     instanceData_.clear();
     Collect(world, view, stats);
 
-    std::vector<Item*> opaque;
-    std::vector<Item*> transparent;
+    std::vector<Item*>& opaque = sortedOpaque_;
+    std::vector<Item*>& transparent = sortedTransparent_;
+    opaque.clear();
+    transparent.clear();
     for (Item& item : items_) {
         const bool blended =
             item.state.blend != static_cast<int>(BlendMode::Opaque) ||
             item.state.queue >= (Material::kOpaqueQueue + Material::kTransparentQueue) / 2;
         (blended ? transparent : opaque).push_back(&item);
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) {
-        return std::tuple_cat(a->state.Key(), std::tie(a->texture, a->mesh)) <
-               std::tuple_cat(b->state.Key(), std::tie(b->texture, b->mesh));
+    // Ties fall back to the order of collection (items_ is in that order), so a plain sort,
+    // which needs no buffer of its own, orders as a stable one would.
+    std::sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) {
+        return std::tuple_cat(a->state.Key(), std::tie(a->texture, a->mesh), std::make_tuple(a)) <
+               std::tuple_cat(b->state.Key(), std::tie(b->texture, b->mesh), std::make_tuple(b));
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Item* a, const Item* b) {
+    std::sort(transparent.begin(), transparent.end(), [](const Item* a, const Item* b) {
         if (a->state.queue != b->state.queue) {
             return a->state.queue < b->state.queue;
         }
-        return a->depth > b->depth;
+        if (a->depth != b->depth) {
+            return a->depth > b->depth;
+        }
+        return a < b;
     });
     AddBatches(opaque, opaque_);
     AddBatches(transparent, transparent_);

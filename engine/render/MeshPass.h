@@ -104,6 +104,10 @@ private:
     std::vector<Batch> opaque_;
     std::vector<Batch> transparent_;
     std::vector<float> instanceData_;
+    // Kept from frame to frame for their storage.
+    std::vector<Renderer*> renderers_;
+    std::vector<Item*> sortedOpaque_;
+    std::vector<Item*> sortedTransparent_;
 };
 
 }  // namespace engine

@@ -48,7 +48,8 @@ ParticlePass::~ParticlePass() {
 
 void ParticlePass::Draw(World& world, const FrameView& view, RenderStats& stats) {
     sprites_.clear();
-    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    world.FindObjectsOfType(systems_);
+    for (const ParticleSystem* system : systems_) {
         if (!system->enabled()) {
             continue;
         }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class World;
+class ParticleSystem;
 
 class ParticlePass {
 public:
@@ -33,6 +34,7 @@ private:
     unsigned vao_ = 0;
     unsigned corners_ = 0;
     unsigned instances_ = 0;
+    std::vector<ParticleSystem*> systems_;  // kept for its storage
     std::vector<Sprite> sprites_;
     std::vector<float> data_;
 };

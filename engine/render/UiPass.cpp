@@ -71,7 +71,8 @@ void UiPass::AddImage(const UiDrawItem& item) {
     }
     const bool gray = image.material && image.material->name == "GrayScale";
     Begin(textures_.Get(image.sprite), gray ? Mode::GrayScale : Mode::Textured);
-    for (const UiVertex& v : ImageTriangles(image, rect)) {
+    ImageTriangles(image, rect, triangles_);
+    for (const UiVertex& v : triangles_) {
         Vertex(v.position, v.uv, item.color);
     }
 }
@@ -84,7 +85,7 @@ void UiPass::AddText(const UiDrawItem& item) {
         return;
     }
     Begin(glyphs_->texture(), Mode::Coverage);
-    for (const PlacedGlyph& g : LayOutText(*glyphs_, *face, text, item.rect)) {
+    for (const PlacedGlyph& g : Layout(text, *face, item.rect)) {
         const glm::vec2 lo = g.position;
         const glm::vec2 hi = g.position + g.glyph.size;
         const Glyph& q = g.glyph;
@@ -97,8 +98,31 @@ void UiPass::AddText(const UiDrawItem& item) {
     }
 }
 
+const std::vector<PlacedGlyph>& UiPass::Layout(const Text& text, GlyphAtlas::Face& face,
+                                               const UiRect& rect) {
+    LaidOut& entry = laidOut_[&text];
+    entry.frame = frame_;
+    const int alignment = static_cast<int>(text.alignment);
+    if (entry.generation == glyphs_->generation() && entry.face == &face && entry.rect == rect &&
+        entry.alignment == alignment && entry.wrap == text.wrap && entry.text == text.text) {
+        return entry.glyphs;
+    }
+    // The generation before laying out: should the atlas start over meanwhile, the next frame
+    // lays the text out again.
+    entry.generation = glyphs_->generation();
+    entry.glyphs = LayOutText(*glyphs_, face, text, rect);
+    entry.text = text.text;
+    entry.rect = rect;
+    entry.face = &face;
+    entry.alignment = alignment;
+    entry.wrap = text.wrap;
+    return entry.glyphs;
+}
+
 void UiPass::Draw(World& world, glm::ivec2 viewport, RenderStats& stats) {
-    const std::vector<UiDrawItem> items = CollectUiDraws(world, glm::vec2(viewport));
+    ++frame_;
+    CollectUiDraws(world, glm::vec2(viewport), draws_);
+    const std::vector<UiDrawItem>& items = draws_.items;
     if (items.empty() || !program_.id()) {
         return;
     }
@@ -138,6 +162,11 @@ void UiPass::Draw(World& world, glm::ivec2 viewport, RenderStats& stats) {
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    // Texts gone from the screen (or destroyed) leave their layouts behind; drop them now
+    // and then rather than look them up every frame.
+    if (laidOut_.size() > 64) {
+        std::erase_if(laidOut_, [this](const auto& entry) { return entry.second.frame != frame_; });
+    }
 }
 
 }  // namespace engine

@@ -5,10 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/FrameView.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 
@@ -38,6 +41,8 @@ private:
 
     void AddImage(const UiDrawItem& item);
     void AddText(const UiDrawItem& item);
+    const std::vector<PlacedGlyph>& Layout(const Text& text, GlyphAtlas::Face& face,
+                                           const UiRect& rect);
     void Vertex(glm::vec2 position, glm::vec2 uv, const glm::vec4& color);
     void Begin(unsigned texture, Mode mode);
 
@@ -49,8 +54,24 @@ private:
     int mode_ = -1;
     unsigned vao_ = 0;
     unsigned buffer_ = 0;
+    // Kept from frame to frame for their storage.
+    UiDrawList draws_;
+    std::vector<UiVertex> triangles_;
     std::vector<float> vertices_;
     std::vector<Batch> batches_;
+    // A text's glyphs, laid out again only when what they depend on changes.
+    struct LaidOut {
+        std::string text;
+        UiRect rect;
+        const GlyphAtlas::Face* face = nullptr;
+        int alignment = 0;
+        bool wrap = false;
+        int generation = -1;
+        int frame = 0;  // the last frame that drew it
+        std::vector<PlacedGlyph> glyphs;
+    };
+    std::unordered_map<const Text*, LaidOut> laidOut_;
+    int frame_ = 0;
 };
 
 }  // namespace engine

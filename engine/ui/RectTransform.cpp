@@ -34,21 +34,24 @@ glm::vec2 UiScreenSize(const World& world) {
     return {static_cast<float>(Screen::kDefaultWidth), static_cast<float>(Screen::kDefaultHeight)};
 }
 
+namespace {
+
+// From the canvas down to the object, one parent at a time (no list of the chain to build).
+UiPlacement PlaceBelow(const GameObject& canvas, const GameObject& object, glm::vec2 screenSize) {
+    if (&object == &canvas) {
+        return PlaceCanvas(canvas, screenSize);
+    }
+    return PlaceUiChild(PlaceBelow(canvas, *object.parent(), screenSize), object);
+}
+
+}  // namespace
+
 UiPlacement PlaceUiObject(const GameObject& object, glm::vec2 screenSize) {
     const GameObject* canvas = RootCanvasObject(object);
     if (!canvas) {
         return {};
     }
-    // The chain from the canvas down to the object.
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = &object; o != canvas; o = o->parent()) {
-        chain.push_back(o);
-    }
-    UiPlacement p = PlaceCanvas(*canvas, screenSize);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        p = PlaceUiChild(p, **it);
-    }
-    return p;
+    return PlaceBelow(*canvas, object, screenSize);
 }
 
 UiPlacement PlaceCanvas(const GameObject& canvasObject, glm::vec2 screen) {

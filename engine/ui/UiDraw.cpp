@@ -1,6 +1,7 @@
 #include "engine/ui/UiDraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -25,8 +26,9 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
     if (!object.activeInHierarchy() || object.destroying()) {
         return;
     }
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (g->enabled()) {
+    for (const auto& c : object.components()) {
+        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        if (g && g->enabled()) {
             group.alpha *= g->alpha();
             group.blocks = group.blocks && g->blocksRaycasts;
         }
@@ -77,21 +79,33 @@ void FindCanvases(const GameObject& object, std::vector<const GameObject*>& out)
 }  // namespace
 
 std::vector<UiDrawItem> CollectUiDraws(const World& world, glm::vec2 screenSize) {
-    std::vector<const GameObject*> canvases;
-    for (const Scene* scene : world.scenes()) {
-        for (const auto& root : scene->roots()) {
+    UiDrawList list;
+    CollectUiDraws(world, screenSize, list);
+    return std::move(list.items);
+}
+
+void CollectUiDraws(const World& world, glm::vec2 screenSize, UiDrawList& list) {
+    std::vector<const GameObject*>& canvases = list.canvases;
+    canvases.clear();
+    world.ForEachScene([&canvases](const Scene& scene) {
+        for (const auto& root : scene.roots()) {
             FindCanvases(*root, canvases);
         }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const auto* a, const auto* b) {
-        return a->template GetComponent<Canvas>()->sortingOrder <
-               b->template GetComponent<Canvas>()->sortingOrder;
     });
-    std::vector<UiDrawItem> out;
-    for (const GameObject* canvas : canvases) {
-        Walk(*canvas, PlaceCanvas(*canvas, screenSize), {}, out);
+    // Stable by sortingOrder; an insertion sort needs no buffer, and canvases are few.
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
+        const GameObject* canvas = canvases[i];
+        const int order = canvas->GetComponent<Canvas>()->sortingOrder;
+        std::size_t j = i;
+        for (; j > 0 && order < canvases[j - 1]->GetComponent<Canvas>()->sortingOrder; --j) {
+            canvases[j] = canvases[j - 1];
+        }
+        canvases[j] = canvas;
     }
-    return out;
+    list.items.clear();
+    for (const GameObject* canvas : canvases) {
+        Walk(*canvas, PlaceCanvas(*canvas, screenSize), {}, list.items);
+    }
 }
 
 namespace {
@@ -126,19 +140,24 @@ void Radial(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) 
     const float sweep = image.fillAmount() * kTau;
     const glm::vec2 h = rect.size() * 0.5f;
 
-    std::vector<float> turns{0.0f};  // offsets along the sweep where the outline bends
+    // Offsets along the sweep where the outline bends: the start, up to four corners, the end.
+    std::array<float, 6> turns{};
+    std::size_t count = 1;
     for (const glm::vec2 corner :
          {glm::vec2(h.x, h.y), glm::vec2(-h.x, h.y), glm::vec2(-h.x, -h.y), glm::vec2(h.x, -h.y)}) {
         float s = dir * (std::atan2(corner.y, corner.x) - start);
         s = std::fmod(std::fmod(s, kTau) + kTau, kTau);
         if (s > 0.0f && s < sweep) {
-            turns.push_back(s);
+            std::size_t at = count++;  // kept in order as they come
+            for (; turns[at - 1] > s; --at) {
+                turns[at] = turns[at - 1];
+            }
+            turns[at] = s;
         }
     }
-    std::sort(turns.begin(), turns.end());
-    turns.push_back(sweep);
+    turns[count++] = sweep;
     const UiVertex centre = At(rect, rect.center());
-    for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         const glm::vec2 a = Edge(rect, start + dir * turns[i]);
         const glm::vec2 b = Edge(rect, start + dir * turns[i + 1]);
         out.insert(out.end(), {centre, At(rect, a), At(rect, b)});
@@ -149,16 +168,22 @@ void Radial(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) 
 
 std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect) {
     std::vector<UiVertex> out;
+    ImageTriangles(image, rect, out);
+    return out;
+}
+
+void ImageTriangles(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) {
+    out.clear();
     if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) {
-        return out;
+        return;
     }
     const float amount = image.fillAmount();
     if (image.type == ImageType::Simple || amount >= 1.0f) {
         Quad(rect, rect, out);
-        return out;
+        return;
     }
     if (amount <= 0.0f) {
-        return out;
+        return;
     }
     UiRect part = rect;
     switch (image.fillMethod) {
@@ -178,7 +203,6 @@ std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect) {
             Radial(image, rect, out);
             break;
     }
-    return out;
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@
 namespace engine {
 
 class World;
+class GameObject;
 class Graphic;
 class Image;
 class Text;
@@ -47,6 +48,12 @@ struct UiDrawItem {
 // Every graphic of the world to draw on a screen of this size, in draw order (see above).
 // Graphics under a group with alpha 0 are left out of the list (so they never take hits).
 std::vector<UiDrawItem> CollectUiDraws(const World& world, glm::vec2 screenSize);
+// The same into a list kept from frame to frame, whose storage is reused.
+struct UiDrawList {
+    std::vector<UiDrawItem> items;
+    std::vector<const GameObject*> canvases;
+};
+void CollectUiDraws(const World& world, glm::vec2 screenSize, UiDrawList& list);
 
 struct UiVertex {
     glm::vec2 position;  // screen pixels
@@ -63,5 +70,7 @@ struct UiVertex {
 //   fillAmount 0: no triangles. preserveAspect is applied by the renderer, which knows the
 //   sprite's size: shrink the rect to the sprite's aspect about its centre before calling.
 std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect);
+// The same into `out` (cleared first).
+void ImageTriangles(const Image& image, const UiRect& rect, std::vector<UiVertex>& out);
 
 }  // namespace engine

@@ -64,8 +64,8 @@ void Lighter::Heat(float dt) {
     const glm::vec3 start = heat->position();
     const glm::vec3 end = start + Normalized(heat->forward()) * kHeatLength;
     const int iceLayer = engine::LayerMask::NameToLayer("ice");
-    for (const engine::Ref<engine::Collider>& found :
-         engine::Physics::OverlapCapsule(start, end, kHeatRadius)) {
+    engine::Physics::OverlapCapsule(start, end, kHeatRadius, _touching);
+    for (const engine::Ref<engine::Collider>& found : _touching) {
         engine::Collider* collider = found.get();
         if (!collider || collider->gameObject().layer() != iceLayer) {
             continue;

@@ -2,6 +2,8 @@
 // The lighter: eases towards the last touched point on the face, staying back along its own
 // facing so that the flame, not the body, reaches the face, and melts the ice its flame touches.
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/physics/Collider.h"
 
 class Lighter : public engine::Component {
 public:
@@ -37,6 +40,7 @@ private:
     float _minusMultiplier = 0.0f;
     engine::Ref<engine::Transform> _heatTransform;
     engine::Ref<engine::GameObject> _fireParticle;
+    std::vector<engine::Ref<engine::Collider>> _touching;  // this frame's, kept for its storage
     glm::vec3 _desiredPosition{0.0f};
     bool _isInitialized = false;
 };
