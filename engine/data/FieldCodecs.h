@@ -155,7 +155,7 @@ struct FieldCodec<S> {
         for (const auto& [key, item] : j.items()) {
             const auto& members = Shape().members;
             auto it = std::find_if(members.begin(), members.end(),
-                                   [&](const auto& m) { return m.name == key; });
+                                   [&wanted = key](const auto& m) { return m.name == wanted; });
             if (it == members.end()) {
                 ctx.UnknownKey(key, Names());
                 ok = false;
