@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ TEST(CommandLine, DefaultsAndRunLength) {
     EXPECT_EQ(Parse({"--headless", "--seconds", "2"}).options.FrameCount(), 120);
     EXPECT_EQ(Parse({"--headless", "--frames", "7"}).options.FrameCount(), 7);
     EXPECT_EQ(Parse({"--seconds", "0.001"}).options.FrameCount(), 1);
+    // More frames than a long holds.
+    EXPECT_EQ(Parse({"--seconds", "1e300"}).options.FrameCount(), std::numeric_limits<long>::max());
+    EXPECT_EQ(Parse({"--seconds", "1e12", "--fixed-dt", "1e-9"}).options.FrameCount(),
+              std::numeric_limits<long>::max());
 }
 
 TEST(CommandLine, HelpAndVersionStopReading) {
