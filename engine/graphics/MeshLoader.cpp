@@ -98,6 +98,21 @@ bool ReadPrimitiveShape(const json& j, std::size_t index, const PrimitiveShape& 
     return AddShape(mesh, std::move(shape), ctx);
 }
 
+// Vertices grow with the product of two counts: a bound keeps a file from asking for
+// billions of them (and the index arithmetic from overflowing).
+bool OptionalCount(const json& j, const char* key, int& count, FieldContext& ctx) {
+    constexpr int kMostCount = 1024;
+    if (!Optional(j, key, count, ctx)) {
+        return false;
+    }
+    if (count > kMostCount) {
+        FieldContext::Part part(ctx, std::string(".") + key);
+        ctx.Error("at most " + std::to_string(kMostCount) + ", not " + std::to_string(count));
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
     if (!OnlyKeys(j,
                   {"name", "primitive", "size", "radius", "height", "tube", "inner", "outer",
@@ -122,9 +137,9 @@ std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
         }
     }
     ok = ReadShapeSizes(j, shape, ctx) && ok;
-    ok = Optional(j, "segments", shape.segments, ctx) && ok;
-    ok = Optional(j, "rings", shape.rings, ctx) && ok;
-    ok = Optional(j, "subdivisions", shape.subdivisions, ctx) && ok;
+    ok = OptionalCount(j, "segments", shape.segments, ctx) && ok;
+    ok = OptionalCount(j, "rings", shape.rings, ctx) && ok;
+    ok = OptionalCount(j, "subdivisions", shape.subdivisions, ctx) && ok;
     if (!ok) {
         return nullptr;
     }
