@@ -147,6 +147,20 @@ std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
     if (!name.empty()) {
         mesh->name = name;
     }
+    // Each blend shape of a primitive holds a delta for every vertex: a short list of them
+    // must not ask for gigabytes.
+    constexpr std::size_t kMostVertices = std::size_t{1} << 21;
+    const auto shapes = j.contains("blendShapes") && j["blendShapes"].is_array()
+                            ? j["blendShapes"].size()
+                            : std::size_t{0};
+    if (const auto vertices = static_cast<std::size_t>(mesh->vertexCount()) * (shapes + 1);
+        vertices > kMostVertices) {
+        FieldContext::Part part(ctx, ".blendShapes");
+        ctx.Error(std::to_string(mesh->vertexCount()) + " vertices in " +
+                  std::to_string(shapes + 1) + " copies, at most " + std::to_string(kMostVertices) +
+                  " in all");
+        return nullptr;
+    }
     const bool shapesOk = fields::ForEach(j, "blendShapes", ctx, [&](const json& s, std::size_t i) {
         return ReadPrimitiveShape(s, i, shape, *mesh, ctx);
     });
