@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 long RunOptions::FrameCount() const {
     if (frames) {
@@ -12,5 +13,10 @@ long RunOptions::FrameCount() const {
     }
     // The tolerance keeps 2 s at 1/60 s from becoming 121 frames through rounding.
     const double count = std::ceil(seconds.value_or(kDefaultSeconds) / fixedDt - 1e-6);
+    // More frames than a long holds (--seconds 1e300) run as many as it holds, not one.
+    constexpr long kMost = std::numeric_limits<long>::max();
+    if (count >= static_cast<double>(kMost)) {
+        return kMost;
+    }
     return std::max(1L, static_cast<long>(count));
 }

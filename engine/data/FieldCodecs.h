@@ -157,7 +157,7 @@ struct FieldCodec<S> {
             const auto& item = entry.value();
             const auto& members = Shape().members;
             auto it = std::find_if(members.begin(), members.end(),
-                                   [&](const auto& m) { return m.name == key; });
+                                   [&wanted = key](const auto& m) { return m.name == wanted; });
             if (it == members.end()) {
                 ctx.UnknownKey(key, Names());
                 ok = false;

@@ -98,6 +98,21 @@ bool ReadPrimitiveShape(const json& j, std::size_t index, const PrimitiveShape& 
     return AddShape(mesh, std::move(shape), ctx);
 }
 
+// Vertices grow with the product of two counts: a bound keeps a file from asking for
+// billions of them (and the index arithmetic from overflowing).
+bool OptionalCount(const json& j, const char* key, int& count, FieldContext& ctx) {
+    constexpr int kMostCount = 1024;
+    if (!Optional(j, key, count, ctx)) {
+        return false;
+    }
+    if (count > kMostCount) {
+        FieldContext::Part part(ctx, std::string(".") + key);
+        ctx.Error("at most " + std::to_string(kMostCount) + ", not " + std::to_string(count));
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
     if (!OnlyKeys(j,
                   {"name", "primitive", "size", "radius", "height", "tube", "inner", "outer",
@@ -122,15 +137,29 @@ std::shared_ptr<Mesh> PrimitiveFromJson(const json& j, FieldContext& ctx) {
         }
     }
     ok = ReadShapeSizes(j, shape, ctx) && ok;
-    ok = Optional(j, "segments", shape.segments, ctx) && ok;
-    ok = Optional(j, "rings", shape.rings, ctx) && ok;
-    ok = Optional(j, "subdivisions", shape.subdivisions, ctx) && ok;
+    ok = OptionalCount(j, "segments", shape.segments, ctx) && ok;
+    ok = OptionalCount(j, "rings", shape.rings, ctx) && ok;
+    ok = OptionalCount(j, "subdivisions", shape.subdivisions, ctx) && ok;
     if (!ok) {
         return nullptr;
     }
     auto mesh = BuildPrimitive(shape);
     if (!name.empty()) {
         mesh->name = name;
+    }
+    // Each blend shape of a primitive holds a delta for every vertex: a short list of them
+    // must not ask for gigabytes.
+    constexpr std::size_t kMostVertices = std::size_t{1} << 21;
+    const auto shapes = j.contains("blendShapes") && j["blendShapes"].is_array()
+                            ? j["blendShapes"].size()
+                            : std::size_t{0};
+    if (const auto vertices = static_cast<std::size_t>(mesh->vertexCount()) * (shapes + 1);
+        vertices > kMostVertices) {
+        FieldContext::Part part(ctx, ".blendShapes");
+        ctx.Error(std::to_string(mesh->vertexCount()) + " vertices in " +
+                  std::to_string(shapes + 1) + " copies, at most " + std::to_string(kMostVertices) +
+                  " in all");
+        return nullptr;
     }
     const bool shapesOk = fields::ForEach(j, "blendShapes", ctx, [&](const json& s, std::size_t i) {
         return ReadPrimitiveShape(s, i, shape, *mesh, ctx);

@@ -62,6 +62,13 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::filesystem
     }
 }
 
+bool SameFile(int fd, const std::filesystem::path& path) {
+    struct stat opened {
+    }, current{};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &current) == 0 &&
+           opened.st_ino == current.st_ino && opened.st_dev == current.st_dev;
+}
+
 void SyncFolder(const std::filesystem::path& file) {
     auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -77,6 +84,22 @@ std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& pat
     auto temporary = path;
     temporary += ".tmp";
     return temporary;
+}
+
+void AtomicFile::RemoveStaleTemporary(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return;
+    }
+    const auto temporaryPath = TemporaryPath(path);
+    int fd = ::open(temporaryPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return;
+    }
+    // Holding the lock on the file still at the path, no writer can rename or reuse it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, temporaryPath)) {
+        ::unlink(temporaryPath.c_str());
+    }
+    ::close(fd);
 }
 
 void AtomicFile::SetBeforeRenameHook(BeforeRenameHook hook) {
@@ -98,10 +121,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::u
         Fail(path, errno == EWOULDBLOCK ? EBUSY : errno);
     }
     // Another writer may have renamed this file away between our open and our lock.
-    struct stat opened {
-    }, current{};
-    if (::fstat(fd, &opened) != 0 || ::stat(temporaryPath.c_str(), &current) != 0 ||
-        opened.st_ino != current.st_ino || opened.st_dev != current.st_dev) {
+    if (!SameFile(fd, temporaryPath)) {
         Fail(path, EBUSY);
     }
     temporary.Own();

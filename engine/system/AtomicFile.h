@@ -16,6 +16,9 @@ public:
     // Throws std::system_error; errc::device_or_resource_busy when another write holds it.
     static void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+    // Removes the temporary file a killed write left behind, unless a writer holds it now;
+    // readers call it at start, so that a kill's leftovers do not wait for the next save.
+    static void RemoveStaleTemporary(const std::filesystem::path& path);
 
     // Test seam: runs once the temporary file is written and synced, just before it is renamed
     // over the real one (a test kills the process here).

@@ -24,6 +24,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 
 void PreferenceStore::Load() {
     values_.clear();
+    AtomicFile::RemoveStaleTemporary(file_);
     std::error_code error;
     if (!std::filesystem::exists(file_, error) && !error) {
         return;  // first run: no file yet

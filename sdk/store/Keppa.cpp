@@ -1,6 +1,7 @@
 #include "sdk/store/Keppa.h"
 
 #include "engine/crypto/Base64.h"
+#include "engine/system/AtomicFile.h"
 #include "engine/system/Log.h"
 #include "engine/system/PreferenceStore.h"
 #include "sdk/store/Encryptor.h"
@@ -50,6 +51,7 @@ std::vector<std::uint8_t> Keppa::ToEncryptedBytes(const Hashtable& value) {
 }
 
 bool Keppa::LoadFile(const std::string& path) {
+    engine::AtomicFile::RemoveStaleTemporary(path);
     auto bytes = KeppaUtils::ReadFromDisk(path);
     if (bytes.empty()) {
         return false;

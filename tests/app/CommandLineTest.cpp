@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ TEST(CommandLine, DefaultsAndRunLength) {
     EXPECT_TRUE(soak.headless);
     EXPECT_EQ(soak.FrameCount(), 500);
     EXPECT_TRUE(Parse({"--autoplay"}).options.autoplay);
+    // More frames than a long holds.
+    EXPECT_EQ(Parse({"--seconds", "1e300"}).options.FrameCount(), std::numeric_limits<long>::max());
+    EXPECT_EQ(Parse({"--seconds", "1e12", "--fixed-dt", "1e-9"}).options.FrameCount(),
+              std::numeric_limits<long>::max());
 }
 
 TEST(CommandLine, HelpAndVersionStopReading) {

@@ -113,6 +113,11 @@ TEST(MeshLoaderTest, ProblemsNameTheKeyAndMakeNoMesh) {
         {R"({"positions": [[0,0,0]], "blendShapes": [{"positions": [[0,0,0]], "deltaPositions": [[0,0,0]]}]})",
          "either"},
         {R"({"primitive": "box", )", "parse"},
+        {R"({"primitive": "sphere", "segments": 100000, "rings": 100000})",
+         "field 'mesh.segments': at most 1024, not 100000"},
+        {R"({"primitive": "plane", "subdivisions": 2147483647})", "subdivisions': at most 1024"},
+        {R"({"primitive": "torus", "segments": 1024, "rings": 1024, "blendShapes": [{}, {}]})",
+         "field 'mesh.blendShapes': 1050625 vertices in 3 copies, at most 2097152 in all"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -1,6 +1,8 @@
 #include "engine/system/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -203,14 +205,31 @@ TEST_F(PreferenceStoreTest, AKillBeforeTheRenameLeavesTheOldValuesReadable) {
     EXPECT_EQ(store.GetInt("level"), 3);
     EXPECT_EQ(store.GetString("name"), "old");
     EXPECT_EQ(store.GetFloat("volume"), 0.75f);
+    EXPECT_FALSE(std::filesystem::exists(temporary)) << "the start removes the kill's leftover";
 
-    // The stale temporary does not get in the way of the next save.
+    // Nor does a stale temporary get in the way of the next save.
+    WriteBytes(temporary, "torn");
     store.SetInt("level", 4);
     ASSERT_TRUE(store.Save());
     EXPECT_FALSE(std::filesystem::exists(temporary));
     EXPECT_EQ(PreferenceStore(File()).GetInt("level"), 4);
     EXPECT_EQ(PreferenceStore(File()).GetString("name"), "old");
     EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PreferenceStoreTest, AStartLeavesTheTemporaryOfAWriteInProgress) {
+    SaveSample();
+    const std::filesystem::path temporary = AtomicFile::TemporaryPath(File());
+    WriteBytes(temporary, "being written");
+    const int writer = ::open(temporary.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(PreferenceStore(File()).GetInt("level"), 3);
+    EXPECT_EQ(ReadBytes(temporary), "being written");
+    ::close(writer);
+    EXPECT_EQ(PreferenceStore(File()).GetInt("level"), 3);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST(PreferenceStoreCurrent, IsTheInstalledStoreOrAnInMemoryDefault) {

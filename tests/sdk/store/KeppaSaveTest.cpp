@@ -100,6 +100,8 @@ TEST_F(KeppaSave, ProcessKilledMidSaveLeavesTheOldFileReadable) {
     EXPECT_TRUE(
         std::filesystem::exists(engine::AtomicFile::TemporaryPath(File())));  // the torn write
     EXPECT_EQ(Open()->Get<int>("generation"), 1);
+    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::TemporaryPath(File())))
+        << "opening the store removes the kill's leftover";
     store->Set("generation", 3);
     store->Save();  // a leftover temporary file does not block the next save
     EXPECT_EQ(Open()->Get<int>("generation"), 3);
