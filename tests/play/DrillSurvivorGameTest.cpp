@@ -63,15 +63,6 @@ protected:
     DrillBehaviour& drill() { return *game()->drillBehaviour(); }
     IcePlaneBehaviour& ice() { return *game()->icePlaneBehaviour(); }
     engine::Rigidbody& plug() { return *ice().iceParts().front(); }
-    double Finished(bool success) const {
-        const auto lines = Events("LevelFinished");
-        EXPECT_EQ(lines.size(), 1u);
-        if (lines.empty()) {
-            return -1.0;
-        }
-        EXPECT_NE(lines[0].fields.find(success ? "true" : "false"), std::string::npos);
-        return lines[0].t;
-    }
     bool EffectsShown() {
         engine::Transform* chips = game()->transform().Find("DrillChips");
         return chips && chips->gameObject().activeSelf();
@@ -111,7 +102,7 @@ TEST_F(DrillSurvivorGameTest, HoldingFromRestCracksTheIceUntilItShattersAndTheLe
     EXPECT_EQ(closes, 1);
 
     Run(kEnding + 0.2);
-    EXPECT_NEAR(Finished(false) - shattered->t, kEnding, kTwoFrames);
+    EXPECT_NEAR(LevelFinishedAt(false) - shattered->t, kEnding, kTwoFrames);
     ExpectPulsesOnlyInTheLastStep(shattered->t);
     // The sheet broke up and the drill went through it.
     for (const auto& part : ice().iceParts()) {
@@ -169,7 +160,7 @@ TEST_F(DrillSurvivorGameTest, KeepingTheSpeedInTheBandDrillsThroughAndTheLevelIs
     EXPECT_TRUE(drill().isStopped());
 
     Run(kEnding - 1.7 + 0.2);
-    EXPECT_NEAR(Finished(true) - success->t, kEnding, kTwoFrames);
+    EXPECT_NEAR(LevelFinishedAt(true) - success->t, kEnding, kTwoFrames);
     EXPECT_EQ(Count("DrillSuccesfull"), 1);  // raised by the drill every frame, traced once
     ExpectPulsesOnlyInTheLastStep(success->t);
     EXPECT_GT(drill().transform().position().y, drillStartY + 0.9f);  // pulled out
@@ -273,7 +264,7 @@ TEST_F(DrillSurvivorGameTest, SpaceShattersAtOnceAndNothingChangesAfterTheEnd) {
 
     Release();
     Run(kEnding - 1.3 + 0.2 - kDt);
-    EXPECT_NEAR(Finished(false) - shattered->t, kEnding, kTwoFrames);
+    EXPECT_NEAR(LevelFinishedAt(false) - shattered->t, kEnding, kTwoFrames);
     ExpectPulsesOnlyInTheLastStep(shattered->t);
 
     // Over: presses and keys change nothing, and the panel hears nothing more.

@@ -76,6 +76,16 @@ std::vector<TraceLine> GameFixture::Events(const std::string& event) const {
     return found;
 }
 
+double GameFixture::LevelFinishedAt(bool success) const {
+    const auto lines = Events("LevelFinished");
+    EXPECT_EQ(lines.size(), 1u);
+    if (lines.empty()) {
+        return -1.0;
+    }
+    EXPECT_NE(lines[0].fields.find(success ? "true" : "false"), std::string::npos);
+    return lines[0].t;
+}
+
 const TraceLine* GameFixture::First(const std::string& event) const {
     for (const TraceLine& line : trace) {
         if (line.event == event) {

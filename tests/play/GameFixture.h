@@ -40,6 +40,8 @@ protected:
     std::vector<TraceLine> Events(const std::string& event) const;
     const TraceLine* First(const std::string& event) const;
     int Count(const std::string& event) const { return static_cast<int>(Events(event).size()); }
+    // The time of the level's one LevelFinished, expected with this result; -1 when none came.
+    double LevelFinishedAt(bool success) const;
 
     engine::PreferenceStore prefs;
     engine::RecordingHaptics haptics;

@@ -82,15 +82,6 @@ protected:
         return pressed;
     }
 
-    double Finished(bool success) const {
-        const auto lines = Events("LevelFinished");
-        EXPECT_EQ(lines.size(), 1u);
-        if (lines.empty()) {
-            return -1.0;
-        }
-        EXPECT_NE(lines[0].fields.find(success ? "true" : "false"), std::string::npos);
-        return lines[0].t;
-    }
 
     void ExpectEveryFishFledOnce() const {
         const auto fled = Events("FishFleeing");
@@ -146,7 +137,7 @@ TEST_F(HandFishingSurvivorGameTest, HoldingFromTheMiddleOfTheGreenCatchesTheFish
     const TraceLine* finalized = First("GameFinalized");
     ASSERT_NE(finalized, nullptr);
     EXPECT_NEAR(finalized->t - pressed, kHold, kTwoFrames);
-    EXPECT_NEAR(Finished(true) - pressed, kHold, kTwoFrames);
+    EXPECT_NEAR(LevelFinishedAt(true) - pressed, kHold, kTwoFrames);
     Release();  // harmless once the countdown is spent
 
     // The fish is in the hand and rises with it; no fish fled.
@@ -187,7 +178,7 @@ TEST_F(HandFishingSurvivorGameTest, ReleasingBeforeTheCountdownEndsScaresEveryFi
     ASSERT_NE(finalized, nullptr);
     EXPECT_NEAR(finalized->t, released, kTwoFrames);
     Step(2);
-    EXPECT_NEAR(Finished(false) - released, 0.0, kTwoFrames);
+    EXPECT_NEAR(LevelFinishedAt(false) - released, 0.0, kTwoFrames);
     ExpectEveryFishFledOnce();
     EXPECT_TRUE(hand().isStopped());
 
@@ -224,7 +215,7 @@ TEST_F(HandFishingSurvivorGameTest, AShortPressOnRedFailsAtOnce) {
     ASSERT_NE(finalized, nullptr);
     EXPECT_NEAR(finalized->t, pressed, kTwoFrames);
     Step();
-    EXPECT_NEAR(Finished(false) - pressed, 0.0, 2 * kTwoFrames);
+    EXPECT_NEAR(LevelFinishedAt(false) - pressed, 0.0, 2 * kTwoFrames);
     EXPECT_EQ(Count("FishBaited"), 0);
     ExpectEveryFishFledOnce();
     // A press on red does not freeze the hand; the input is no longer heard, so it goes on down.
