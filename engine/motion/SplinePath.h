@@ -8,6 +8,7 @@
 //
 //   glm::vec3 p = path->EvaluatePosition(distance);      // world space
 //   glm::quat r = path->EvaluateOrientation(distance);   // +z along the path, up near world up
+//   const SplinePath::Sample at = path->SampleAt(distance);  // all of it from one look-up
 //   if (distance >= path->length()) { ... }
 
 #include <cstddef>
@@ -22,7 +23,6 @@ namespace engine {
 
 template <class T>
 class TypeBuilder;
-class SplineFollower;
 
 class SplinePath : public Component {
 public:
@@ -47,17 +47,17 @@ public:
     // Unit direction of travel in world space (zero where the path has none).
     glm::vec3 EvaluateTangent(float distance) const;
 
-private:
-    friend class SplineFollower;  // places its object with one Sample a frame
-
-    // Everything known at one distance, from one world matrix and one table look-up.
+    // Everything known at one distance, from one world matrix and one table look-up: what an
+    // object that follows the path each frame asks for, rather than the three queries apart.
     struct Sample {
         float distance;  // normalised, world units
         glm::vec3 position;
         glm::vec3 tangent;
         glm::quat orientation;
     };
+    Sample SampleAt(float distance) const;
 
+private:
     struct Cubic {
         glm::vec3 a, b, c, d;  // a u^3 + b u^2 + c u + d, u in [0, 1]
         glm::vec3 At(float u) const { return ((a * u + b) * u + c) * u + d; }
@@ -68,7 +68,6 @@ private:
         float u;
     };
 
-    Sample SampleAt(float distance) const;
     void Rebuild() const;
     float LocalLength() const;  // rebuilds the table first when the points changed
     void MarkDirty() { dirty_ = true; }

@@ -129,8 +129,9 @@ void BearBehaviour::Walk(float dt) {
     if (!path) {
         return;
     }
-    transform().position(path->EvaluatePosition(_distance));
-    transform().rotation(path->EvaluateOrientation(_distance));
+    const engine::SplinePath::Sample at = path->SampleAt(_distance);
+    transform().position(at.position);
+    transform().rotation(at.orientation);
     _distance += _bearSpeed * dt;
     if (_distance < path->length()) {
         return;

@@ -89,8 +89,9 @@ void SkinningSubGame::PlaceKnife(const engine::SplinePath& path) {
         return;
     }
     engine::Transform& t = knife->transform();
-    t.position(path.EvaluatePosition(_distance));
-    t.rotation(path.EvaluateOrientation(_distance) * engine::Transform::FromEuler(_extraYRotation));
+    const engine::SplinePath::Sample at = path.SampleAt(_distance);
+    t.position(at.position);
+    t.rotation(at.orientation * engine::Transform::FromEuler(_extraYRotation));
 }
 
 void SkinningSubGame::CutBodyParts(int counter) {

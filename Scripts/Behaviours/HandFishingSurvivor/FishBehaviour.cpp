@@ -113,8 +113,9 @@ void FishBehaviour::SwimLoop(float dt) {
     if (!path) {
         return;
     }
-    transform().position(path->EvaluatePosition(_distance));
-    transform().rotation(path->EvaluateOrientation(_distance));
+    const engine::SplinePath::Sample at = path->SampleAt(_distance);
+    transform().position(at.position);
+    transform().rotation(at.orientation);
     _distance += dt * _speed;
     if (_distance >= path->length()) {
         _distance = 0.0f;
