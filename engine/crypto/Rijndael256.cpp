@@ -80,8 +80,8 @@ constexpr auto kTe = MakeTables(kSbox, {2, 1, 1, 3});
 constexpr auto kTd = MakeTables(kInvSbox, {14, 9, 13, 11});
 
 constexpr std::size_t kNb = Rijndael256::kColumns;
-// Row shifts 1, 3 and 4 of the 8-column block.
-constexpr std::size_t kShift1 = 1, kShift2 = 3, kShift3 = 4;
+constexpr std::size_t kShift1 = Rijndael256::kRowShifts[1], kShift2 = Rijndael256::kRowShifts[2],
+                      kShift3 = Rijndael256::kRowShifts[3];
 
 constexpr std::uint8_t B(std::uint32_t w, int row) {
     return static_cast<std::uint8_t>(w >> (24 - 8 * row));

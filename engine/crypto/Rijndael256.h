@@ -42,6 +42,8 @@ public:
 
     static constexpr int kRounds = 14;
     static constexpr std::size_t kColumns = 8;
+    // ShiftRows moves row r left by kRowShifts[r] columns (the 8-column block's offsets).
+    static constexpr std::array<std::size_t, 4> kRowShifts{0, 1, 3, 4};
 
 private:
     // CBC over whole blocks; `in` and `out` may be the same buffer.

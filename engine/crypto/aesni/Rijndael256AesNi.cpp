@@ -4,6 +4,8 @@
 
 #include <immintrin.h>
 
+#include "engine/crypto/Rijndael256.h"
+
 // Only functions marked so may use the instructions; the rest of the file, and any inline code
 // it pulls in from headers, stays safe to run on a processor without them.
 #define FF_AESNI __attribute__((target("aes,sse4.1")))
@@ -11,9 +13,8 @@
 namespace engine::crypto::aesni {
 namespace {
 
-constexpr int kRounds = 14;
+constexpr int kRounds = Rijndael256::kRounds;
 constexpr int kRoundKeys = 2 * (kRounds + 1);  // two halves a round
-constexpr int kShifts[4] = {0, 1, 3, 4};       // row shifts of the 8-column block
 constexpr int kLanes = 4;                      // decryption blocks in flight
 
 // AESENC and AESDEC shift the rows of each 4-column half by 0, 1, 2, 3 on their own. Before each
@@ -31,7 +32,8 @@ constexpr int Mod(int x, int m) {
 // The column (0..7) whose byte must go to `column` of `half` in `row`, so that the instruction's
 // own shift (left when encrypting, direction +1; right when decrypting, -1) completes the wide one.
 constexpr int SourceColumn(int direction, int half, int column, int row) {
-    return Mod(4 * half + Mod(column - direction * row, 4) + direction * kShifts[row], 8);
+    const int shift = static_cast<int>(Rijndael256::kRowShifts[static_cast<std::size_t>(row)]);
+    return Mod(4 * half + Mod(column - direction * row, 4) + direction * shift, 8);
 }
 
 constexpr Permutation MakePermutation(int direction, int half) {
