@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/crypto/Rijndael256.h"
+
+namespace engine::crypto {
+
+// Names the path in test output instead of its bytes.
+inline void PrintTo(Rijndael256::Path path, std::ostream* out) {
+    *out << (path == Rijndael256::Path::Table ? "Table" : "AesNi");
+}
+
+}  // namespace engine::crypto
 
 namespace engine::crypto::test {
 
