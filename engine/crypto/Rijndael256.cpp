@@ -226,13 +226,11 @@ void Rijndael256::CbcDecryptBlocks(const std::uint8_t* iv, const std::uint8_t* i
         return;
     }
 #endif
-    std::uint8_t chain[kBlockSize], next[kBlockSize];
-    std::memcpy(chain, iv, kBlockSize);
-    for (std::size_t i = 0; i < blocks; ++i) {
-        std::memcpy(next, in + i * kBlockSize, kBlockSize);
-        TableDecryptBlock(next, out + i * kBlockSize);
-        XorBlock(out + i * kBlockSize, chain);
-        std::memcpy(chain, next, kBlockSize);
+    // Last block first: a block's predecessor is then still ciphertext even when in is out.
+    for (std::size_t i = blocks; i-- > 0;) {
+        std::uint8_t* block = out + i * kBlockSize;
+        TableDecryptBlock(in + i * kBlockSize, block);
+        XorBlock(block, i == 0 ? iv : in + (i - 1) * kBlockSize);
     }
 }
 
