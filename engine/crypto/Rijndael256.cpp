@@ -1,8 +1,11 @@
 #include "engine/crypto/Rijndael256.h"
 
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/crypto/aesni/Rijndael256AesNi.h"
 
 namespace engine::crypto {
 namespace {
@@ -77,8 +80,8 @@ constexpr auto kTe = MakeTables(kSbox, {2, 1, 1, 3});
 constexpr auto kTd = MakeTables(kInvSbox, {14, 9, 13, 11});
 
 constexpr std::size_t kNb = Rijndael256::kColumns;
-// Row shifts 1, 3 and 4 of the 8-column block.
-constexpr std::size_t kShift1 = 1, kShift2 = 3, kShift3 = 4;
+constexpr std::size_t kShift1 = Rijndael256::kRowShifts[1], kShift2 = Rijndael256::kRowShifts[2],
+                      kShift3 = Rijndael256::kRowShifts[3];
 
 constexpr std::uint8_t B(std::uint32_t w, int row) {
     return static_cast<std::uint8_t>(w >> (24 - 8 * row));
@@ -144,7 +147,25 @@ constexpr auto kAllColumns = std::make_index_sequence<kNb>{};
 
 }  // namespace
 
-Rijndael256::Rijndael256(std::span<const std::uint8_t, 32> key) {
+bool Rijndael256::Supports(Path path) {
+#ifdef FF_AESNI_PATH
+    if (path == Path::AesNi) {
+        static const bool available = aesni::AesNiAvailable();
+        return available;
+    }
+#endif
+    return path == Path::Table;
+}
+
+Rijndael256::Path Rijndael256::Fastest() {
+    static const Path fastest = Supports(Path::AesNi) ? Path::AesNi : Path::Table;
+    return fastest;
+}
+
+Rijndael256::Rijndael256(std::span<const std::uint8_t, 32> key, Path path) : path_(path) {
+    if (!Supports(path)) {
+        throw std::invalid_argument("Rijndael256: the AES-NI path is not available here");
+    }
     constexpr std::size_t kNk = kKeySize / 4;
     for (std::size_t i = 0; i < kNk; ++i) {
         encKeys_[i] = Word(key[4 * i], key[4 * i + 1], key[4 * i + 2], key[4 * i + 3]);
@@ -171,6 +192,49 @@ Rijndael256::Rijndael256(std::span<const std::uint8_t, 32> key) {
 }
 
 void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+    constexpr std::uint8_t kNoChain[kBlockSize] = {};
+    CbcEncryptBlocks(kNoChain, in, out, 1);
+}
+
+void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+    constexpr std::uint8_t kNoChain[kBlockSize] = {};
+    CbcDecryptBlocks(kNoChain, in, out, 1);
+}
+
+void Rijndael256::CbcEncryptBlocks(const std::uint8_t* iv, const std::uint8_t* in,
+                                   std::uint8_t* out, std::size_t blocks) const {
+#ifdef FF_AESNI_PATH
+    if (path_ == Path::AesNi) {
+        aesni::CbcEncrypt(encKeys_.data(), iv, in, out, blocks);
+        return;
+    }
+#endif
+    std::uint8_t chain[kBlockSize];
+    std::memcpy(chain, iv, kBlockSize);
+    for (std::size_t i = 0; i < blocks; ++i) {
+        XorBlock(chain, in + i * kBlockSize);
+        TableEncryptBlock(chain, chain);
+        std::memcpy(out + i * kBlockSize, chain, kBlockSize);
+    }
+}
+
+void Rijndael256::CbcDecryptBlocks(const std::uint8_t* iv, const std::uint8_t* in,
+                                   std::uint8_t* out, std::size_t blocks) const {
+#ifdef FF_AESNI_PATH
+    if (path_ == Path::AesNi) {
+        aesni::CbcDecrypt(decKeys_.data(), iv, in, out, blocks);
+        return;
+    }
+#endif
+    // Last block first: a block's predecessor is then still ciphertext even when in is out.
+    for (std::size_t i = blocks; i-- > 0;) {
+        std::uint8_t* block = out + i * kBlockSize;
+        TableDecryptBlock(in + i * kBlockSize, block);
+        XorBlock(block, i == 0 ? iv : in + (i - 1) * kBlockSize);
+    }
+}
+
+void Rijndael256::TableEncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
     std::uint32_t s[kNb];
     std::uint32_t t[kNb];
     const std::uint32_t* rk = encKeys_.data();
@@ -191,7 +255,7 @@ void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const 
     Store(s, out);
 }
 
-void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+void Rijndael256::TableDecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
     std::uint32_t s[kNb];
     std::uint32_t t[kNb];
     const std::uint32_t* rk = decKeys_.data();
@@ -212,37 +276,26 @@ void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const 
 }
 
 Bytes Rijndael256::CbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
-                              std::span<const std::uint8_t> plain) {
+                              std::span<const std::uint8_t> plain, Path path) {
     CheckSizes(key, iv);
-    const Rijndael256 cipher(key.first<kKeySize>());
+    const Rijndael256 cipher(key.first<kKeySize>(), path);
     const std::size_t pad = kBlockSize - plain.size() % kBlockSize;
     Bytes out(plain.begin(), plain.end());
     out.insert(out.end(), pad, static_cast<std::uint8_t>(pad));
-    const std::uint8_t* chain = iv.data();
-    for (std::size_t offset = 0; offset < out.size(); offset += kBlockSize) {
-        std::uint8_t* block = out.data() + offset;
-        XorBlock(block, chain);
-        cipher.EncryptBlock(block, block);
-        chain = block;
-    }
+    cipher.CbcEncryptBlocks(iv.data(), out.data(), out.data(), out.size() / kBlockSize);
     return out;
 }
 
 std::optional<Bytes> Rijndael256::CbcDecrypt(std::span<const std::uint8_t> key,
                                              std::span<const std::uint8_t> iv,
-                                             std::span<const std::uint8_t> cipher) {
+                                             std::span<const std::uint8_t> cipher, Path path) {
     CheckSizes(key, iv);
     if (cipher.empty() || cipher.size() % kBlockSize != 0) {
         return std::nullopt;
     }
-    const Rijndael256 rijndael(key.first<kKeySize>());
+    const Rijndael256 rijndael(key.first<kKeySize>(), path);
     Bytes out(cipher.size());
-    const std::uint8_t* chain = iv.data();
-    for (std::size_t offset = 0; offset < cipher.size(); offset += kBlockSize) {
-        rijndael.DecryptBlock(cipher.data() + offset, out.data() + offset);
-        XorBlock(out.data() + offset, chain);
-        chain = cipher.data() + offset;
-    }
+    rijndael.CbcDecryptBlocks(iv.data(), cipher.data(), out.data(), cipher.size() / kBlockSize);
     // Check the whole last block without early exit so timing does not tell where padding broke.
     const std::uint8_t pad = out.back();
     std::uint8_t bad = static_cast<std::uint8_t>((pad == 0) | (pad > kBlockSize));

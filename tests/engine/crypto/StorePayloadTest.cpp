@@ -6,6 +6,7 @@
 
 #include "engine/crypto/Pbkdf2.h"
 #include "engine/crypto/Rijndael256.h"
+#include "tests/engine/crypto/CipherPathTest.h"
 #include "tests/engine/crypto/CryptoTestUtil.h"
 
 namespace engine::crypto {
@@ -27,7 +28,11 @@ Payload Split(const Bytes& file) {
     return {all.first(kSaltSize), all.subspan(kSaltSize, kIvSize), all.subspan(kHeaderSize)};
 }
 
-TEST(StorePayload, FixedSaltFileDecryptsAndReencryptsByteExactly) {
+// The peer's files, through each of the cipher's implementations.
+class StorePayload : public test::CipherPathTest {};
+INSTANTIATE_CIPHER_PATHS(StorePayload);
+
+TEST_P(StorePayload, FixedSaltFileDecryptsAndReencryptsByteExactly) {
     const Bytes file = test::ReadFile(Fixture("alltypes.fixed.keppa"));
     const Bytes plain = test::ReadFile(Fixture("alltypes.bin"));
     ASSERT_GT(file.size(), kHeaderSize);
@@ -36,20 +41,21 @@ TEST(StorePayload, FixedSaltFileDecryptsAndReencryptsByteExactly) {
         ASSERT_EQ(file[i], i) << "fixture header byte " << i;
     }
     const Bytes key = Pbkdf2HmacSha1(kPhrase, p.salt, 1000, 32);
-    EXPECT_EQ(Rijndael256::CbcDecrypt(key, p.iv, p.cipher), plain);
-    const Bytes cipher = Rijndael256::CbcEncrypt(key, p.iv, plain);
+    EXPECT_EQ(Rijndael256::CbcDecrypt(key, p.iv, p.cipher, path()), plain);
+    const Bytes cipher = Rijndael256::CbcEncrypt(key, p.iv, plain, path());
     EXPECT_TRUE(std::equal(cipher.begin(), cipher.end(), p.cipher.begin(), p.cipher.end()));
 }
 
-TEST(StorePayload, RandomSaltFileDecryptsOnlyWithItsPhrase) {
+TEST_P(StorePayload, RandomSaltFileDecryptsOnlyWithItsPhrase) {
     const Bytes file = test::ReadFile(Fixture("alltypes.keppa"));
     const Bytes plain = test::ReadFile(Fixture("alltypes.bin"));
     ASSERT_GT(file.size(), kHeaderSize);
     const Payload p = Split(file);
-    EXPECT_EQ(Rijndael256::CbcDecrypt(Pbkdf2HmacSha1(kPhrase, p.salt, 1000, 32), p.iv, p.cipher),
-              plain);
+    EXPECT_EQ(
+        Rijndael256::CbcDecrypt(Pbkdf2HmacSha1(kPhrase, p.salt, 1000, 32), p.iv, p.cipher, path()),
+        plain);
     const auto wrong = Rijndael256::CbcDecrypt(
-        Pbkdf2HmacSha1("TestPhrase0123456788", p.salt, 1000, 32), p.iv, p.cipher);
+        Pbkdf2HmacSha1("TestPhrase0123456788", p.salt, 1000, 32), p.iv, p.cipher, path());
     EXPECT_NE(wrong, plain);
 }
 
