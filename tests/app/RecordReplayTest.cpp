@@ -135,6 +135,32 @@ TEST_F(RecordReplayTest, AWindowedSessionReplaysHeadlessFrameForFrame) {
     EXPECT_NE(Replay("other-level", {"--level", "2"}), live);
 }
 
+// The fishing hole's heaps of snow meet the ice at equal depth; what is drawn first there must
+// not depend on where the meshes happen to be in memory.
+TEST_F(RecordReplayTest, AReplayDrawsTheSamePixelsEveryTime) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> record = {
+        "--headless", "--autoplay",       "--level",    "2",
+        "--window",   "540x960",          "--seconds",  "4.1",
+        "--record",   recording.string(), "--data-dir", Path("bot-data")};
+    ASSERT_EQ(Program::Main(record, out, err), 0) << err.str();
+
+    std::string first;
+    for (const char* name : {"shot1", "shot2"}) {
+        const std::string png = Path(std::string(name) + ".png");
+        Replay(name, {"--screenshot", png, "--at", "4"});
+        const std::string pixels = ReadBytes(png);
+        ASSERT_FALSE(pixels.empty());
+        if (first.empty()) {
+            first = pixels;
+        } else {
+            EXPECT_TRUE(pixels == first) << "the two replays drew different pixels";
+        }
+    }
+    EXPECT_EQ(ReadBytes(Path("shot1.jsonl")), ReadBytes(Path("shot2.jsonl")));
+}
+
 TEST_F(RecordReplayTest, ABadRunLineNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"run --seed 3 --trace /tmp/x\n",
