@@ -42,9 +42,8 @@ protected:
 };
 
 constexpr const char* kGames[] = {"drilling", "fishing", "face", "igloo", "bear"};
-// A level lasts 8 to 45 s from the first press to the result; fishing, a catch at the first
-// green, is still shorter than that (about 5 s).
-constexpr double kShortest[] = {8.0, 3.0, 8.0, 8.0, 8.0};
+// A level lasts 8 to 45 s from the first press to the result.
+constexpr double kShortest = 8.0;
 constexpr double kLongest = 45.0;
 
 TEST_F(AutoPlayerTest, WinsEachAreaOnItsOwnInTheLengthOfALevel) {
@@ -56,7 +55,7 @@ TEST_F(AutoPlayerTest, WinsEachAreaOnItsOwnInTheLengthOfALevel) {
         const AutoPlayRecord& r = bot->records().front();
         EXPECT_EQ(r.game, kGames[level - 1]);
         EXPECT_TRUE(r.won) << Report();
-        EXPECT_GE(r.Length(), kShortest[level - 1]) << Report();
+        EXPECT_GE(r.Length(), kShortest) << Report();
         EXPECT_LE(r.Length(), kLongest) << Report();
         if (r.slack) {
             EXPECT_GT(*r.slack, 0.0) << Report();
