@@ -67,6 +67,22 @@ TEST_F(AutoPlayerTest, WinsEachAreaOnItsOwnInTheLengthOfALevel) {
     }
 }
 
+// The bear: one press, a prepared player's reaction after the outline is drawn green, which
+// leaves nearly all of the bear's wait; the margin is counted from the bear's arrival.
+TEST_F(AutoPlayerTest, DropsTheCageAReactionAfterTheBearArrives) {
+    StartBot(5);
+    PlayRounds(1, now() + 60.0);
+    const TraceLine* arrived = First("BearAvailabilityChanged");
+    ASSERT_NE(arrived, nullptr);
+    const auto presses = Events("PressPerformed");
+    ASSERT_GE(presses.size(), 2u);  // the level's start, then the cage
+    const double reaction = presses[1].t - arrived->t;
+    EXPECT_GE(reaction, 0.2);
+    EXPECT_LT(reaction, 0.25);
+    ASSERT_TRUE(bot->records().at(0).slack);
+    EXPECT_NEAR(*bot->records()[0].slack, 3.0 - reaction, 2e-3) << Report();
+}
+
 TEST_F(AutoPlayerTest, WinsFiveInARowThroughNext) {
     StartBot(1);
     PlayRounds(5, 5 * 60.0);
