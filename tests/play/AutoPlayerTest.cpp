@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Behaviours/FaceCleaningSurvivor/PlayerFace.h"
 #include "app/AutoPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -81,6 +84,34 @@ TEST_F(AutoPlayerTest, DropsTheCageAReactionAfterTheBearArrives) {
     EXPECT_LT(reaction, 0.25);
     ASSERT_TRUE(bot->records().at(0).slack);
     EXPECT_NEAR(*bot->records()[0].slack, 3.0 - reaction, 2e-3) << Report();
+}
+
+// Pieces of ice of no size show nothing and the flame cannot touch them (the face has two);
+// the bot must not rest its finger on one. Here about every other piece is one, as many as may
+// stay, so the bot has to melt every piece that shows.
+TEST_F(AutoPlayerTest, ThawsTheFaceLeavingAlonePiecesThatShowNothing) {
+    StartBot(3);
+    const PlayerFace* face = nullptr;
+    while (!face && now() < 5.0) {
+        Step();
+        face = world->FindObjectOfType<PlayerFace>();
+    }
+    ASSERT_NE(face, nullptr);
+    const auto hidden = [&] {
+        int count = 0;
+        for (const auto& ice : face->ices()) {
+            count += ice->transform().localScale().x > 0.0f ? 0 : 1;
+        }
+        return count;
+    };
+    ASSERT_GT(hidden(), 0);
+    for (std::size_t i = 1; i < face->ices().size() && hidden() < PlayerFace::kCleanCount; i += 2) {
+        face->ices()[i]->transform().localScale(glm::vec3(0.0f));
+    }
+    ASSERT_EQ(hidden(), PlayerFace::kCleanCount);
+    PlayRounds(1, now() + 60.0);
+    ASSERT_EQ(bot->records().size(), 1u) << Report();
+    EXPECT_TRUE(bot->records()[0].won) << Report();
 }
 
 TEST_F(AutoPlayerTest, WinsFiveInARowThroughNext) {
