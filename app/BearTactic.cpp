@@ -7,6 +7,7 @@
 #include "Scripts/Behaviours/BearSkinningSurvivor/CageBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/SkinningSubGame.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Renderer.h"
 
 namespace {
 
@@ -36,13 +37,20 @@ FingerWish BearTactic::Decide(engine::World& world, double now) {
     if (!catching || !catching->cageBehaviour() || waitLeft_ >= 0.0) {
         return {};  // between the stages, the finger rests
     }
-    const bool green = catching->cageBehaviour()->isOutlineGreen();
+    // What is drawn: the cage's outline material, not the stage's own flag.
+    const CageBehaviour& cage = *catching->cageBehaviour();
+    const engine::Renderer* outline = cage.cageRenderer();
+    const bool green = outline && outline->renderMaterial() == cage.greenOutline().get();
     if (green && !wasGreen_) {
         greenSince_ = now;
+        // The bear arrived in the frame after the last one seen red; its wait began there.
+        arrived_ = lastRed_;
     }
     wasGreen_ = green;
-    if (green && now - greenSince_ >= kReaction) {
-        waitLeft_ = kWait - (now - greenSince_);
+    if (!green) {
+        lastRed_ = now;
+    } else if (now - greenSince_ >= kReaction) {
+        waitLeft_ = kWait - (now - arrived_);
         return {true, ScreenCentre(world), {}, kCatch};
     }
     return {};

@@ -1,12 +1,16 @@
 #pragma once
-// Bear: waits for the cage's outline to turn green (the bear stands under it), drops the cage a
-// reaction time later, then holds a fresh press for the knife until the skin is off.
+// Bear: watches the bear walk in under the cage and drops the cage once the outline is drawn
+// green (the bear stands under it), a prepared player's reaction later; then holds a fresh
+// press for the knife until the skin is off.
 
 #include "app/AutoPlayTactic.h"
 
 class BearTactic : public AutoPlayTactic {
 public:
-    static constexpr double kReaction = 0.3;
+    // A player who has watched the bear walk in is waiting for the green and presses about a
+    // fifth of a second after it shows; there is no hurry beyond that, since the bear stands
+    // still for its whole wait.
+    static constexpr double kReaction = 0.2;
     // How long the bear stands under the cage, as a player learns it by watching.
     static constexpr double kWait = 3.0;
 
@@ -22,6 +26,8 @@ public:
 
 private:
     bool wasGreen_ = false;
-    double greenSince_ = 0.0;
+    double greenSince_ = 0.0;  // the first frame seen green
+    double lastRed_ = 0.0;
+    double arrived_ = 0.0;
     double waitLeft_ = -1.0;
 };

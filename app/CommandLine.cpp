@@ -190,6 +190,15 @@ const std::vector<Flag>& Flags() {
              o.headless = true;
              return std::string();
          }},
+        {"--record", "FILE",
+         "write the run's input to FILE, a script that replays it (--headless --input FILE)",
+         [](RunOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 return std::string("expects a file");
+             }
+             o.record = v;
+             return std::string();
+         }},
         {"--help", "", "show this help and exit", nullptr},
         {"--version", "", "print the version and exit", nullptr},
     };
@@ -222,6 +231,9 @@ std::string CheckTogether(const RunOptions& o) {
     }
     if (o.soak && (o.autoplay || o.input)) {
         return "--soak plays its own input: leave out --autoplay and --input";
+    }
+    if (o.soak && o.record) {
+        return "--soak plays its own input: leave out --record";
     }
     if (o.autoplay && o.input) {
         return "--autoplay and --input cannot be used together";
@@ -284,6 +296,7 @@ Result CommandLine::Parse(std::span<const std::string> args) {
     if (std::string problem = CheckTogether(result.options); !problem.empty()) {
         return Fail(std::move(problem));
     }
+    result.options.given = std::move(seen);
     return result;
 }
 
@@ -291,7 +304,7 @@ std::string CommandLine::Synopsis() {
     return "usage: frostfinger --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N]\n"
            "                   [--data-dir DIR] [--level N] [--input FILE] [--trace FILE|-]\n"
            "                   [--screenshot FILE.png [--at S]] [--window WxH] [--stats]\n"
-           "                   [--autoplay | --soak N]\n"
+           "                   [--autoplay | --soak N] [--record FILE]\n"
            "       frostfinger [--window WxH] ...   (opens a window)\n"
            "       frostfinger --help | --version\n";
 }

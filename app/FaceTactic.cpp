@@ -53,7 +53,8 @@ FingerWish FaceTactic::Decide(engine::World& world, double now) {
     std::optional<glm::vec2> target;
     float nearest = std::numeric_limits<float>::max();
     for (const auto& ice : face.ices()) {
-        if (!ice || !ice->activeInHierarchy()) {
+        // A piece of no size shows nothing (and the flame cannot touch it): not a target.
+        if (!ice || !ice->activeInHierarchy() || ice->transform().localScale().x <= 0.0f) {
             continue;
         }
         const glm::vec2 at = OnScreen(world, *camera, ice->transform().position());

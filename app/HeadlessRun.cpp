@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <string>
 
+#include "Scripts/Data/PlayerData.h"
 #include "app/AutoPlayer.h"
 #include "app/FramePresenter.h"
 #include "app/FrameStats.h"
@@ -61,7 +63,7 @@ HeadlessRun::HeadlessRun(const RunOptions& options, std::ostream& out, std::ostr
 
 int HeadlessRun::Run() {
     // Arguments that name files are checked before anything starts.
-    std::optional<std::vector<engine::ScriptedAction>> script = LoadInputScript(options_, err_);
+    std::optional<engine::ScriptParse> script = LoadInputScript(options_, err_);
     if (!script) {
         return 2;
     }
@@ -69,6 +71,8 @@ int HeadlessRun::Run() {
     if (!trace.Open(options_, out_, err_)) {
         return 2;
     }
+    const glm::ivec2 screen = options_.window.value_or(glm::ivec2(1080, 1920));
+    RunRecording recording;
     std::unique_ptr<FramePresenter> presenter = CreateHeadlessPresenter(options_);
     if (options_.screenshot && !presenter) {
         err_ << "frostfinger: --screenshot: this build has no renderer yet\n";
@@ -82,10 +86,16 @@ int HeadlessRun::Run() {
     AnalyticsLog analyticsLog(engine::DataFolder::Path() / AnalyticsLog::kFileName);
     Installed<AnalyticsLog> installedAnalyticsLog(&analyticsLog);
     ApplyLevel(options_, store);
+    if (!recording.Open(options_, screen, PlayerData::CurrentLevelId(), err_)) {
+        return 2;
+    }
     TracedHaptics haptics;
     Installed<engine::Haptics> installedHaptics(&haptics);
 
     const float dt = static_cast<float>(options_.fixedDt);
+    // A recording's frames take the times they took; the run ends with them unless told.
+    const std::vector<float>& frameTimes = script->frameTimes;
+    const bool toTheEnd = !frameTimes.empty() && !options_.seconds && !options_.frames;
     int status = 0;
     {
         engine::World world;
@@ -94,16 +104,17 @@ int HeadlessRun::Run() {
 
         SceneClock& clock = world.AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
         engine::Input& input = world.System<engine::Input>();
-        const glm::ivec2 screen = options_.window.value_or(glm::ivec2(1080, 1920));
         input.SetScreenSize(screen);
+        recording.Install(input, clock);
         if (options_.input) {
-            input.AddSource(std::make_unique<engine::ScriptedInput>(
-                std::move(*script), [&clock] { return clock.seconds(); }));
+            recording.Add(input, std::make_unique<engine::ScriptedInput>(
+                                     std::move(script->actions),
+                                     [&clock] { return clock.seconds(); }, !frameTimes.empty()));
         }
         AutoPlayer* bot = nullptr;
         if (options_.autoplay) {
-            bot = &static_cast<AutoPlayer&>(input.AddSource(
-                std::make_unique<AutoPlayer>(world, [&clock] { return clock.seconds(); })));
+            bot = &static_cast<AutoPlayer&>(recording.Add(
+                input, std::make_unique<AutoPlayer>(world, [&clock] { return clock.seconds(); })));
         }
 
         const WorldTrace worldTrace(trace.stream(), world, clock);
@@ -117,13 +128,20 @@ int HeadlessRun::Run() {
         RunScreenshot screenshot(options_);
         // --frames and --seconds count from the game scene's first frame; the start-up scene's
         // frames come before them and are not drawn, since nothing shows them.
-        const long frames = options_.FrameCount();
-        StartupLimit startup(options_.fixedDt);
+        const long frames = toTheEnd ? std::numeric_limits<long>::max() : options_.FrameCount();
+        StartupLimit startup;
+        std::size_t step = 0;
         for (long i = 0; i < frames && status == 0;) {
+            if (toTheEnd && step == frameTimes.size()) {
+                break;
+            }
+            const float frameTime = step < frameTimes.size() ? frameTimes[step] : dt;
+            ++step;
             const auto started = std::chrono::steady_clock::now();
-            world.Step(dt);
+            recording.FrameTime(frameTime);
+            world.Step(frameTime);
             if (!clock.seconds()) {
-                if (!startup.Wait(err_)) {
+                if (!startup.Wait(frameTime, err_)) {
                     status = 1;
                 }
                 continue;
@@ -134,7 +152,8 @@ int HeadlessRun::Run() {
             }
             stats.Add(Seconds(stepped - started),
                       Seconds(std::chrono::steady_clock::now() - stepped));
-            if (presenter && !screenshot.AfterFrame(*presenter, clock, i == frames - 1, err_)) {
+            const bool lastFrame = i == frames - 1 || (toTheEnd && step == frameTimes.size());
+            if (presenter && !screenshot.AfterFrame(*presenter, clock, lastFrame, err_)) {
                 status = 1;
             }
             if (options_.soak && i == 0) {
@@ -151,6 +170,9 @@ int HeadlessRun::Run() {
 
         if (soak && status == 0 &&
             !EndSoak(world, *soak, GameScenes::ClockedScene(firstScene), handlersAtStart, dt)) {
+            status = 1;
+        }
+        if (!recording.Finish(err_)) {
             status = 1;
         }
         world.NotifyApplicationQuit();

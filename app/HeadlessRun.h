@@ -1,6 +1,7 @@
 #pragma once
-// One headless run: a world stepped at a fixed frame time for a number of frames, with
-// scripted input, a trace, the preference store and the data folder of the command line.
+// One headless run: a world stepped at a fixed frame time (or a recording's frame times) for a
+// number of frames, with scripted input, a trace, the preference store and the data folder of the
+// command line.
 //
 // Start-up, in this order: random seed, data folder, preference store (and --level), haptics,
 // the world with its clock and input, scripted input, the trace, the scene loader; then the
@@ -28,7 +29,7 @@ private:
     bool EndSoak(engine::World& world, SoakInput& soak, const std::string& gameScene,
                  const std::vector<std::size_t>& atStart, float dt);
 
-    const RunOptions& options_;
+    RunOptions options_;  // with a recording's set-up where the command line gives none
     std::ostream& out_;
     std::ostream& err_;
 };

@@ -20,3 +20,7 @@ long RunOptions::FrameCount() const {
     }
     return std::max(1L, static_cast<long>(count));
 }
+
+bool RunOptions::Gave(std::string_view flag) const {
+    return std::find(given.begin(), given.end(), flag) != given.end();
+}

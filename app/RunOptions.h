@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -24,8 +26,12 @@ struct RunOptions {
     std::optional<double> screenshotAt;  // seconds; without it, the last frame
     std::optional<glm::ivec2> window;    // the screen size, also headless
     bool stats = false;
-    bool autoplay = false;     // the player bot plays
-    std::optional<long> soak;  // frames of random input, headless
+    bool autoplay = false;                        // the player bot plays
+    std::optional<long> soak;                     // frames of random input, headless
+    std::optional<std::filesystem::path> record;  // the run's input, written as a script
+    std::vector<std::string> given;               // the flags the command line gave
+
+    bool Gave(std::string_view flag) const;
 
     // Frames of a headless run: --frames, else --seconds (10 by default) at the fixed step.
     long FrameCount() const;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/FramePresenter.h"
 #include "app/GameScenes.h"
 #include "app/SceneClock.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"
@@ -41,22 +44,121 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-std::optional<std::vector<engine::ScriptedAction>> LoadInputScript(const RunOptions& options,
-                                                                   std::ostream& err) {
+namespace {
+
+// The `run` line of a recording: its --seed, --window and --level, each unless the command line
+// gives it.
+bool ApplyRecordedRun(RunOptions& options, const engine::ScriptParse& script, std::ostream& err) {
+    if (script.runFlags.empty()) {
+        return true;
+    }
+    const auto fail = [&](const std::string& problem) {
+        err << "frostfinger: --input " << options.input->string() << ": line " << script.runLine
+            << ": " << problem << '\n';
+        return false;
+    };
+    const CommandLine::Result recorded = CommandLine::Parse(script.runFlags);
+    if (recorded.action != CommandLine::Action::Run) {
+        return fail(recorded.action == CommandLine::Action::Error ? recorded.error
+                                                                  : "run takes --seed, --window "
+                                                                    "and --level");
+    }
+    for (const std::string& flag : recorded.options.given) {
+        if (flag != "--seed" && flag != "--window" && flag != "--level") {
+            return fail("run takes --seed, --window and --level, not " + flag);
+        }
+    }
+    const RunOptions& from = recorded.options;
+    if (from.Gave("--seed") && !options.Gave("--seed")) {
+        options.seed = from.seed;
+    }
+    if (from.window && !options.Gave("--window")) {
+        options.window = from.window;
+    }
+    if (from.level && !options.Gave("--level")) {
+        options.level = from.level;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<engine::ScriptParse> LoadInputScript(RunOptions& options, std::ostream& err) {
     if (!options.input) {
-        return std::vector<engine::ScriptedAction>{};
+        return engine::ScriptParse{};
     }
     engine::ScriptParse parsed = engine::ScriptedInput::Load(*options.input);
     if (!parsed) {
         err << "frostfinger: --input " << options.input->string() << ": " << parsed.error << '\n';
         return std::nullopt;
     }
-    return std::move(parsed.actions);
+    if (!ApplyRecordedRun(options, parsed, err)) {
+        return std::nullopt;
+    }
+    return parsed;
 }
 
-bool StartupLimit::Wait(std::ostream& err) {
-    ++frames_;
-    if (static_cast<double>(frames_) * frameTime_ <= kSeconds) {
+RunRecording::RunRecording() = default;
+RunRecording::~RunRecording() = default;
+
+bool RunRecording::Open(const RunOptions& options, glm::ivec2 screen, int level,
+                        std::ostream& err) {
+    if (!options.record) {
+        return true;
+    }
+    path_ = options.record;
+    file_.open(*path_, std::ios::binary | std::ios::trunc);
+    if (!file_) {
+        err << "frostfinger: --record " << path_->string() << ": cannot write the file\n";
+        return false;
+    }
+    file_ << "# A recorded session; frostfinger --headless --input FILE plays it again.\n"
+          << "run --seed " << options.seed << " --window " << screen.x << 'x' << screen.y
+          << " --level " << level << '\n';
+    return true;
+}
+
+void RunRecording::Install(engine::Input& input, const SceneClock& clock) {
+    if (path_) {
+        recorder_ = &static_cast<engine::InputRecorder&>(input.AddSource(
+            std::make_unique<engine::InputRecorder>(file_, [&clock] { return clock.seconds(); })));
+    }
+}
+
+engine::InputSource& RunRecording::Add(engine::Input& input,
+                                       std::unique_ptr<engine::InputSource> source) {
+    return recorder_ ? recorder_->Add(std::move(source)) : input.AddSource(std::move(source));
+}
+
+void RunRecording::FrameTime(float dt) {
+    if (recorder_) {
+        recorder_->FrameTime(dt);
+    }
+}
+
+bool RunRecording::Finish(std::ostream& err) {
+    if (!path_) {
+        return true;
+    }
+    if (recorder_) {
+        recorder_->Flush();
+        if (recorder_->unwritten() > 0) {
+            err << "frostfinger: --record: " << recorder_->unwritten()
+                << " events could not be written; the replay will differ\n";
+        }
+        recorder_ = nullptr;
+    }
+    file_.close();
+    if (!file_) {
+        err << "frostfinger: --record " << path_->string() << ": the file was not written\n";
+        return false;
+    }
+    return true;
+}
+
+bool StartupLimit::Wait(double dt, std::ostream& err) {
+    seconds_ += dt;
+    if (seconds_ <= kSeconds) {
         return true;
     }
     err << "frostfinger: the start-up did not reach the game scene within " << kSeconds << " s\n";

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,9 +13,13 @@
 
 #include "app/RunOptions.h"
 #include "engine/input/ScriptedAction.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/system/Haptics.h"
 
 namespace engine {
+class Input;
+class InputRecorder;
+class InputSource;
 class PreferenceStore;
 class World;
 }  // namespace engine
@@ -46,9 +52,35 @@ private:
 double Seconds(std::chrono::steady_clock::duration d);
 
 // The --input script (none without the flag); nullopt, with the message on err, when it does
-// not load.
-std::optional<std::vector<engine::ScriptedAction>> LoadInputScript(const RunOptions& options,
-                                                                   std::ostream& err);
+// not load. A recorded script's `run` line sets up the run as it was recorded (seed, screen,
+// level), where the command line does not say otherwise.
+std::optional<engine::ScriptParse> LoadInputScript(RunOptions& options, std::ostream& err);
+
+// --record FILE: the input of the run, written as a script that replays it headless. Sources
+// added through it go through the recorder; without --record, straight to the world's input.
+class RunRecording {
+public:
+    RunRecording();
+    ~RunRecording();
+    RunRecording(const RunRecording&) = delete;
+    RunRecording& operator=(const RunRecording&) = delete;
+
+    // Opens the file and writes how the run is set up: the seed, the screen size in pixels and
+    // the level the game starts at. False, with the message on err, when it cannot be written.
+    bool Open(const RunOptions& options, glm::ivec2 screen, int level, std::ostream& err);
+    // Before the first source: puts the recorder in front of the world's input.
+    void Install(engine::Input& input, const SceneClock& clock);
+    engine::InputSource& Add(engine::Input& input, std::unique_ptr<engine::InputSource> source);
+    // Every frame, before its step.
+    void FrameTime(float dt);
+    // Writes what is left; false, with the message on err, when the file was not written.
+    bool Finish(std::ostream& err);
+
+private:
+    std::optional<std::filesystem::path> path_;
+    std::ofstream file_;
+    engine::InputRecorder* recorder_ = nullptr;  // a source of the world's input
+};
 
 // Checks the game's data, then loads the first scene. False, with the message on err, when the
 // data has problems (each logged above; nothing has started) or the scene did not load.
@@ -59,13 +91,12 @@ bool StartFirstScene(engine::World& world, const std::string& firstScene, std::o
 class StartupLimit {
 public:
     static constexpr double kSeconds = 30.0;
-    explicit StartupLimit(double frameTime) : frameTime_(frameTime) {}
-    // After a frame of the start-up; false, with the message on err, once past the limit.
-    bool Wait(std::ostream& err);
+    // After a frame of the start-up that took dt; false, with the message on err, once past the
+    // limit.
+    bool Wait(double dt, std::ostream& err);
 
 private:
-    double frameTime_;
-    long frames_ = 0;
+    double seconds_ = 0.0;
 };
 
 // The haptics of a run without a motor of its own: every pulse is a trace line.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Scripts/Data/PlayerData.h"
 #include "app/AutoPlayer.h"
 #include "app/GameScenes.h"
 #include "app/GlPresenter.h"
@@ -59,7 +60,7 @@ WindowedRun::~WindowedRun() {
 }
 
 bool WindowedRun::Start() {
-    std::optional<std::vector<engine::ScriptedAction>> script = LoadInputScript(options_, err_);
+    std::optional<engine::ScriptParse> script = LoadInputScript(options_, err_);
     if (!script) {
         status_ = 2;
         return false;
@@ -85,6 +86,10 @@ bool WindowedRun::Start() {
         std::make_unique<AnalyticsLog>(engine::DataFolder::Path() / AnalyticsLog::kFileName);
     installedAnalyticsLog_.emplace(analyticsLog_.get());
     ApplyLevel(options_, *store_);
+    if (!recording_.Open(options_, window_->drawableSize(), PlayerData::CurrentLevelId(), err_)) {
+        status_ = 2;
+        return false;
+    }
     haptics_ = std::make_unique<TracedHaptics>();
     installedHaptics_.emplace(haptics_.get());
     sound_ = std::make_unique<SoundDevice>();
@@ -97,13 +102,17 @@ bool WindowedRun::Start() {
     const std::string firstScene = GameScenes::Install(*world_, GameScenes::AssetsFolder());
     clock_ = &world_->AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
     engine::Input& input = world_->System<engine::Input>();
-    sdl_ = &static_cast<engine::SdlInput&>(input.AddSource(std::make_unique<engine::SdlInput>()));
+    recording_.Install(input, *clock_);
+    sdl_ = &static_cast<engine::SdlInput&>(
+        recording_.Add(input, std::make_unique<engine::SdlInput>()));
     if (options_.input) {
-        input.AddSource(std::make_unique<engine::ScriptedInput>(
-            std::move(*script), [clock = clock_] { return clock->seconds(); }));
+        recording_.Add(
+            input, std::make_unique<engine::ScriptedInput>(
+                       std::move(script->actions), [clock = clock_] { return clock->seconds(); }));
     }
     if (options_.autoplay) {
-        bot_ = &static_cast<AutoPlayer&>(input.AddSource(
+        bot_ = &static_cast<AutoPlayer&>(recording_.Add(
+            input,
             std::make_unique<AutoPlayer>(*world_, [clock = clock_] { return clock->seconds(); })));
     }
     Resize();
@@ -164,8 +173,10 @@ bool WindowedRun::Pass() {
         return true;
     }
     const auto started = std::chrono::steady_clock::now();
-    world_->Step(pacing_.fixedStep ? static_cast<float>(options_.fixedDt)
-                                   : static_cast<float>(Seconds(started - last_)));
+    const float dt = pacing_.fixedStep ? static_cast<float>(options_.fixedDt)
+                                       : static_cast<float>(Seconds(started - last_));
+    recording_.FrameTime(dt);
+    world_->Step(dt);
     last_ = started;
     const auto stepped = std::chrono::steady_clock::now();
     presenter_->Present(*world_);
@@ -188,6 +199,9 @@ int WindowedRun::Finish() {
     finished_ = true;
     if (world_) {
         if (status_ == 0 && !screenshot_->CheckTaken(err_)) {
+            status_ = 1;
+        }
+        if (!recording_.Finish(err_)) {
             status_ = 1;
         }
         world_->NotifyApplicationQuit();

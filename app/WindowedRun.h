@@ -62,11 +62,12 @@ private:
     bool TimeIsUp() const;
     void Resize();
 
-    const RunOptions& options_;
+    RunOptions options_;  // with a recording's set-up where the command line gives none
     std::ostream& out_;
     std::ostream& err_;
     Pacing pacing_;
     RunTrace trace_;
+    RunRecording recording_;  // its recorder is a source of the world's input
     std::unique_ptr<engine::GlWindow> window_;
     std::optional<DataFolderOverride> dataFolder_;
     std::unique_ptr<engine::PreferenceStore> store_;

@@ -99,16 +99,21 @@ public:
             } else {
                 return std::nullopt;
             }
-        } else if (verb == "key" || verb == "tap") {
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup" || verb == "tap") {
             if (rest_.empty()) {
                 return Fail(error, std::string(verb) + " needs a " +
-                                       (verb == "key" ? "key name" : "UI object name"));
+                                       (verb == "tap" ? "UI object name" : "key name"));
             }
-            action.event = verb == "key" ? InputEvent::KeyDown(Lower(rest_))
-                                         : InputEvent::Tap(std::string(rest_));
+            if (verb == "tap") {
+                action.event = InputEvent::Tap(std::string(rest_));
+            } else {
+                action.event = verb == "keyup" ? InputEvent::KeyUp(Lower(rest_))
+                                               : InputEvent::KeyDown(Lower(rest_));
+                action.keyStroke = verb == "key";
+            }
         } else {
             return Fail(error, "unknown action '" + std::string(verb) +
-                                   "' (expected down, move, up, key or tap)");
+                                   "' (expected down, move, up, key, keydown, keyup or tap)");
         }
         return action;
     }
@@ -146,10 +151,95 @@ private:
     std::string_view rest_;
 };
 
+// `frames DT...` and `run FLAG...`: true when the line is one of them (an error may be set).
+bool ParseRunLine(int number, std::string_view line, ScriptParse& result) {
+    std::string_view rest = line;
+    const std::string_view kind = NextWord(rest);
+    if (kind == "run") {
+        if (result.runLine == 0) {
+            result.runLine = number;
+        }
+        while (!rest.empty()) {
+            result.runFlags.emplace_back(NextWord(rest));
+        }
+        return true;
+    }
+    if (kind != "frames") {
+        return false;
+    }
+    while (!rest.empty()) {
+        const std::string_view word = NextWord(rest);
+        float dt = 0.0f;
+        const char* end = word.data() + word.size();
+        auto [ptr, ec] = engine::FromChars(word.data(), end, dt);
+        if (ec != std::errc() || ptr != end || !std::isfinite(dt) || dt < 0.0f) {
+            result.error = "line " + std::to_string(number) + ": '" + std::string(word) +
+                           "' is not a frame time in seconds";
+            return true;
+        }
+        result.frameTimes.push_back(dt);
+    }
+    return true;
+}
+
+// The shortest text that reads back as the same number. A float goes through double, whose
+// text reads back to the same float with no second rounding.
+std::string NumberText(double value) {
+    char text[64];
+    auto [end, ec] = engine::ToChars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+std::string PositionText(glm::vec2 p) {
+    return NumberText(static_cast<double>(p.x)) + " " + NumberText(static_cast<double>(p.y));
+}
+
+// A name as the rest of a line reads it back: not empty, no comment sign, no line break, no
+// space at either end; `down NAME` takes a single word.
+bool Writable(const std::string& name, bool oneWord) {
+    if (name.empty() || IsSpace(name.front()) || IsSpace(name.back())) {
+        return false;
+    }
+    for (const char c : name) {
+        if (c == '#' || c == '\n' || (oneWord && IsSpace(c))) {
+            return false;
+        }
+    }
+    return !oneWord || !ToNumber(name);
+}
+
 }  // namespace
 
-ScriptedInput::ScriptedInput(std::vector<ScriptedAction> actions, Clock clock)
-    : actions_(std::move(actions)), clock_(std::move(clock)) {}
+ScriptedInput::ScriptedInput(std::vector<ScriptedAction> actions, Clock clock, bool exactTimes)
+    : actions_(std::move(actions)),
+      clock_(std::move(clock)),
+      tolerance_(exactTimes ? 0.0 : kTimeTolerance) {}
+
+std::optional<std::string> ScriptedInput::Line(double time, const InputEvent& event) {
+    std::string line = NumberText(time) + " ";
+    switch (event.kind) {
+        case InputEvent::Kind::PointerDown:
+            return line + "down " + PositionText(event.position);
+        case InputEvent::Kind::PointerMove:
+            return line + "move " + PositionText(event.position);
+        case InputEvent::Kind::PointerUp:
+            return event.hasPosition ? line + "up " + PositionText(event.position) : line + "up";
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            if (!Writable(event.name, false) || Lower(event.name) != event.name) {
+                return std::nullopt;
+            }
+            return line + (event.kind == InputEvent::Kind::KeyDown ? "keydown " : "keyup ") +
+                   event.name;
+        case InputEvent::Kind::Tap:
+            return Writable(event.name, false) ? std::optional(line + "tap " + event.name)
+                                               : std::nullopt;
+        case InputEvent::Kind::DownOn:
+            return Writable(event.name, true) ? std::optional(line + "down " + event.name)
+                                              : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 ScriptParse ScriptedInput::Parse(std::string_view text) {
     ScriptParse result;
@@ -162,6 +252,13 @@ ScriptParse ScriptedInput::Parse(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         line = Trim(line.substr(0, line.find('#')));
         if (line.empty()) {
+            continue;
+        }
+        if (ParseRunLine(number, line, result)) {
+            if (!result.ok()) {
+                result.actions.clear();
+                return result;
+            }
             continue;
         }
         std::optional<ScriptedAction> action =
@@ -193,11 +290,11 @@ void ScriptedInput::Poll(std::vector<InputEvent>& events) {
     if (!now) {
         return;
     }
-    while (next_ < actions_.size() && actions_[next_].time <= *now + kTimeTolerance) {
-        const InputEvent& event = actions_[next_].event;
-        events.push_back(event);
-        if (event.kind == InputEvent::Kind::KeyDown) {
-            events.push_back(InputEvent::KeyUp(event.name));
+    while (next_ < actions_.size() && actions_[next_].time <= *now + tolerance_) {
+        const ScriptedAction& action = actions_[next_];
+        events.push_back(action.event);
+        if (action.keyStroke) {
+            events.push_back(InputEvent::KeyUp(action.event.name));
         }
         ++next_;
     }

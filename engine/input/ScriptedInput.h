@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +18,16 @@ public:
     // Seconds since the first frame of the game scene; nullopt while it has not begun.
     using Clock = std::function<std::optional<double>()>;
 
-    ScriptedInput(std::vector<ScriptedAction> actions, Clock clock);
+    // Times are met within a tenth of a millisecond (hand-written times against a clock that
+    // adds up frame times), or exactly, for a script whose frames repeat a recorded run's.
+    ScriptedInput(std::vector<ScriptedAction> actions, Clock clock, bool exactTimes = false);
 
     static ScriptParse Parse(std::string_view text);
     // Parse of a file; an unreadable file is an error naming it.
     static ScriptParse Load(const std::filesystem::path& file);
+    // The script line that plays the event at this time (no line break), or nullopt for an
+    // event no line can carry (a name with '#' or a line break in it).
+    static std::optional<std::string> Line(double time, const InputEvent& event);
 
     // Emits every action whose time has come; a key becomes its press and its release.
     void Poll(std::vector<InputEvent>& events) override;
@@ -30,6 +36,7 @@ public:
 private:
     std::vector<ScriptedAction> actions_;
     Clock clock_;
+    double tolerance_;
     std::size_t next_ = 0;
 };
 

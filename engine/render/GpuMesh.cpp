@@ -29,7 +29,7 @@ void Interleave(const Mesh& mesh, const std::vector<glm::vec3>& positions,
 
 }  // namespace
 
-GpuMesh::GpuMesh() {
+GpuMesh::GpuMesh(std::uint64_t order) : order_(order) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);

@@ -16,7 +16,9 @@ class GpuMesh {
 public:
     static constexpr int kFloatsPerVertex = 12;
 
-    GpuMesh();
+    // `order`: its place among the meshes of its cache, by creation, so that what sorts by mesh
+    // sorts the same way in every run (addresses do not).
+    explicit GpuMesh(std::uint64_t order = 0);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -26,6 +28,7 @@ public:
     void Upload(const Mesh& mesh, const std::vector<glm::vec3>* positions = nullptr,
                 const std::vector<glm::vec3>* normals = nullptr);
 
+    std::uint64_t order() const { return order_; }
     unsigned vertexArray() const { return vao_; }
     int indexCount() const { return indexCount_; }
     // A sphere around the uploaded vertices, in the mesh's space.
@@ -33,6 +36,7 @@ public:
     float boundsRadius() const { return boundsRadius_; }
 
 private:
+    std::uint64_t order_;
     unsigned vao_ = 0;
     unsigned vertices_ = 0;
     unsigned indices_ = 0;

@@ -23,7 +23,7 @@ const GpuMesh& MeshCache::Get(const Mesh& mesh) {
     entry.lastUsed = frame_;
     if (!entry.gpu || entry.version != mesh.version()) {
         if (!entry.gpu) {
-            entry.gpu = std::make_unique<GpuMesh>();
+            entry.gpu = std::make_unique<GpuMesh>(++created_);
         }
         entry.gpu->Upload(mesh);
         entry.version = mesh.version();
@@ -45,7 +45,7 @@ const GpuMesh& MeshCache::Get(const SkinnedMeshRenderer& renderer) {
                        entry.meshVersion != mesh.version();
     if (stale) {
         if (!entry.gpu) {
-            entry.gpu = std::make_unique<GpuMesh>();
+            entry.gpu = std::make_unique<GpuMesh>(++created_);
         }
         renderer.EvaluatePositions(positions_, &normals_);
         entry.gpu->Upload(mesh, &positions_, &normals_);

@@ -46,6 +46,7 @@ private:
     std::unordered_map<std::uint64_t, Deformed> deformed_;  // by the renderer's object id
     long frame_ = 0;
     long uploads_ = 0;
+    std::uint64_t created_ = 0;  // GpuMesh::order of the last one made
     // Blend-shaped vertices of the renderer being uploaded, kept for their storage.
     std::vector<glm::vec3> positions_;
     std::vector<glm::vec3> normals_;

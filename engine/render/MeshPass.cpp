@@ -245,10 +245,12 @@ void MeshPass::Prepare(World& world, const FrameView& view, RenderStats& stats) 
         (blended ? transparent : opaque).push_back(&item);
     }
     // Ties fall back to the order of collection (items_ is in that order), so a plain sort,
-    // which needs no buffer of its own, orders as a stable one would.
+    // which needs no buffer of its own, orders as a stable one would. Meshes sort by their
+    // order of creation, not their address: surfaces that meet at equal depth (a heap of snow
+    // on the ice) are drawn in the same order, and so show the same pixels, in every run.
     std::sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) {
-        return std::tuple_cat(a->state.Key(), std::tie(a->texture, a->mesh), std::make_tuple(a)) <
-               std::tuple_cat(b->state.Key(), std::tie(b->texture, b->mesh), std::make_tuple(b));
+        return std::tuple_cat(a->state.Key(), std::make_tuple(a->texture, a->mesh->order(), a)) <
+               std::tuple_cat(b->state.Key(), std::make_tuple(b->texture, b->mesh->order(), b));
     });
     std::sort(transparent.begin(), transparent.end(), [](const Item* a, const Item* b) {
         if (a->state.queue != b->state.queue) {

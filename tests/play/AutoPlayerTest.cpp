@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Behaviours/FaceCleaningSurvivor/PlayerFace.h"
 #include "app/AutoPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -42,9 +45,8 @@ protected:
 };
 
 constexpr const char* kGames[] = {"drilling", "fishing", "face", "igloo", "bear"};
-// A level lasts 8 to 45 s from the first press to the result; fishing, a catch at the first
-// green, is still shorter than that (about 5 s).
-constexpr double kShortest[] = {8.0, 3.0, 8.0, 8.0, 8.0};
+// A level lasts 8 to 45 s from the first press to the result.
+constexpr double kShortest = 8.0;
 constexpr double kLongest = 45.0;
 
 TEST_F(AutoPlayerTest, WinsEachAreaOnItsOwnInTheLengthOfALevel) {
@@ -56,7 +58,7 @@ TEST_F(AutoPlayerTest, WinsEachAreaOnItsOwnInTheLengthOfALevel) {
         const AutoPlayRecord& r = bot->records().front();
         EXPECT_EQ(r.game, kGames[level - 1]);
         EXPECT_TRUE(r.won) << Report();
-        EXPECT_GE(r.Length(), kShortest[level - 1]) << Report();
+        EXPECT_GE(r.Length(), kShortest) << Report();
         EXPECT_LE(r.Length(), kLongest) << Report();
         if (r.slack) {
             EXPECT_GT(*r.slack, 0.0) << Report();
@@ -66,6 +68,50 @@ TEST_F(AutoPlayerTest, WinsEachAreaOnItsOwnInTheLengthOfALevel) {
         trace.clear();
         prefs.DeleteKey("CurrentLevelId");
     }
+}
+
+// The bear: one press, a prepared player's reaction after the outline is drawn green, which
+// leaves nearly all of the bear's wait; the margin is counted from the bear's arrival.
+TEST_F(AutoPlayerTest, DropsTheCageAReactionAfterTheBearArrives) {
+    StartBot(5);
+    PlayRounds(1, now() + 60.0);
+    const TraceLine* arrived = First("BearAvailabilityChanged");
+    ASSERT_NE(arrived, nullptr);
+    const auto presses = Events("PressPerformed");
+    ASSERT_GE(presses.size(), 2u);  // the level's start, then the cage
+    const double reaction = presses[1].t - arrived->t;
+    EXPECT_GE(reaction, 0.2);
+    EXPECT_LT(reaction, 0.25);
+    ASSERT_TRUE(bot->records().at(0).slack);
+    EXPECT_NEAR(*bot->records()[0].slack, 3.0 - reaction, 2e-3) << Report();
+}
+
+// Pieces of ice of no size show nothing and the flame cannot touch them (the face has two);
+// the bot must not rest its finger on one. Here about every other piece is one, as many as may
+// stay, so the bot has to melt every piece that shows.
+TEST_F(AutoPlayerTest, ThawsTheFaceLeavingAlonePiecesThatShowNothing) {
+    StartBot(3);
+    const PlayerFace* face = nullptr;
+    while (!face && now() < 5.0) {
+        Step();
+        face = world->FindObjectOfType<PlayerFace>();
+    }
+    ASSERT_NE(face, nullptr);
+    const auto hidden = [&] {
+        int count = 0;
+        for (const auto& ice : face->ices()) {
+            count += ice->transform().localScale().x > 0.0f ? 0 : 1;
+        }
+        return count;
+    };
+    ASSERT_GT(hidden(), 0);
+    for (std::size_t i = 1; i < face->ices().size() && hidden() < PlayerFace::kCleanCount; i += 2) {
+        face->ices()[i]->transform().localScale(glm::vec3(0.0f));
+    }
+    ASSERT_EQ(hidden(), PlayerFace::kCleanCount);
+    PlayRounds(1, now() + 60.0);
+    ASSERT_EQ(bot->records().size(), 1u) << Report();
+    EXPECT_TRUE(bot->records()[0].won) << Report();
 }
 
 TEST_F(AutoPlayerTest, WinsFiveInARowThroughNext) {

@@ -83,12 +83,78 @@ TEST(ScriptedInputParse, MalformedLineIsAnErrorNamingItsLine) {
         {"1.0 up 5\n", "line 1: up needs X and Y"},
         {"# a\n1.0 key\n", "line 2: key needs a key name"},
         {"1.0 tap   # no name\n", "line 1: tap needs a UI object name"},
+        {"1.0 keyup\n", "line 1: keyup needs a key name"},
+        {"frames 0.016 fast\n", "line 1: 'fast' is not a frame time"},
+        {"frames 0.016 -0.01\n", "line 1: '-0.01' is not a frame time"},
+        {"1.0 up\nframes nan\n", "line 2: 'nan' is not a frame time"},
     };
     for (const Case& c : cases) {
         const ScriptParse parsed = ScriptedInput::Parse(c.text);
         EXPECT_FALSE(parsed) << c.text;
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.text << " gave: " << parsed.error;
         EXPECT_TRUE(parsed.actions.empty());
+    }
+}
+
+TEST(ScriptedInputParse, KeysCanBeHeldAndRecordingsCarryTheirRunAndFrameTimes) {
+    const ScriptParse parsed = ScriptedInput::Parse(
+        "run --seed 7 --window 540x960\n"
+        "frames 0.016 0.0171  # start-up\n"
+        "0 keydown Left Shift\n"
+        "frames 0.0159\n"
+        "0.0159 keyup left shift\n"
+        "run --level 2\n");
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_EQ(parsed.frameTimes, (std::vector<float>{0.016f, 0.0171f, 0.0159f}));
+    EXPECT_EQ(parsed.runFlags,
+              (std::vector<std::string>{"--seed", "7", "--window", "540x960", "--level", "2"}));
+    EXPECT_EQ(parsed.runLine, 1);
+    ASSERT_EQ(parsed.actions.size(), 2u);
+    EXPECT_EQ(parsed.actions[0].event.kind, Kind::KeyDown);
+    EXPECT_EQ(parsed.actions[0].event.name, "left shift");
+    EXPECT_FALSE(parsed.actions[0].keyStroke);
+    EXPECT_EQ(parsed.actions[1].event.kind, Kind::KeyUp);
+}
+
+TEST(ScriptedInputLine, EveryEventReadsBackAsItWas) {
+    const InputEvent events[] = {
+        InputEvent::Down({540.0f, 960.0f}),
+        InputEvent::Move({0.1f, 1919.123456f}),
+        InputEvent::Up(),
+        InputEvent::Up({3.3333333f, 1e-7f}),
+        InputEvent::KeyDown("space"),
+        InputEvent::KeyUp("left shift"),
+        InputEvent::Tap("Button Next"),
+        InputEvent::DownOn("PolishTop"),
+    };
+    const double times[] = {0.0, 1.0 / 3.0, 12.345678901234567, 1e-9};
+    for (const double time : times) {
+        for (const InputEvent& event : events) {
+            const std::optional<std::string> line = ScriptedInput::Line(time, event);
+            ASSERT_TRUE(line);
+            const ScriptParse parsed = ScriptedInput::Parse(*line);
+            ASSERT_TRUE(parsed) << *line << ": " << parsed.error;
+            ASSERT_EQ(parsed.actions.size(), 1u) << *line;
+            const ScriptedAction& read = parsed.actions[0];
+            EXPECT_EQ(read.time, time) << *line;
+            EXPECT_EQ(read.event.kind, event.kind) << *line;
+            EXPECT_EQ(read.event.hasPosition, event.hasPosition) << *line;
+            EXPECT_EQ(read.event.position, event.position) << *line;
+            EXPECT_EQ(read.event.name, event.name) << *line;
+            EXPECT_FALSE(read.keyStroke) << *line;
+        }
+    }
+}
+
+TEST(ScriptedInputLine, NamesNoLineCanCarryAreRefused) {
+    const InputEvent events[] = {
+        InputEvent::KeyDown("#"),         InputEvent::KeyUp(""),
+        InputEvent::KeyDown("Space"),     InputEvent::Tap("a\nb"),
+        InputEvent::DownOn("Polish Top"), InputEvent::DownOn("12"),
+        InputEvent::Tap(" Next"),
+    };
+    for (const InputEvent& event : events) {
+        EXPECT_FALSE(ScriptedInput::Line(1.0, event)) << event.name;
     }
 }
 
@@ -130,6 +196,18 @@ TEST(ScriptedInput, EmitsActionsWhenTheirTimeComesAndNothingBeforeTheClockStarts
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, Kind::PointerUp);
     EXPECT_TRUE(script.finished());
+}
+
+TEST(ScriptedInput, ExactTimesAreMetOnlyOnceTheClockReachesThem) {
+    std::optional<double> now = 0.49995;
+    ScriptedInput script(
+        ScriptedInput::Parse("0.5 down 1 2\n").actions, [&] { return now; }, true);
+    std::vector<InputEvent> events;
+    script.Poll(events);
+    EXPECT_TRUE(events.empty());
+    now = 0.5;
+    script.Poll(events);
+    EXPECT_EQ(events.size(), 1u);
 }
 
 }  // namespace
