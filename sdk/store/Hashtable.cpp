@@ -46,38 +46,84 @@ std::int32_t PrimeAtLeast(std::int64_t min) {
     return INT32_MAX;
 }
 
+std::size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
 }  // namespace
 
+std::size_t Hashtable::SlotOf(std::string_view key, std::size_t hash) const {
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        std::uint32_t at = index_[slot];
+        if (at == kNoEntry || entries_[at - 1].key == key) {
+            return slot;
+        }
+    }
+}
+
 const BoxedValue* Hashtable::Find(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].value;
+    if (entries_.empty()) {
+        return nullptr;
+    }
+    std::uint32_t at = index_[SlotOf(key, HashOf(key))];
+    return at == kNoEntry ? nullptr : &entries_[at - 1].value;
 }
 
 void Hashtable::Set(std::string key, BoxedValue value) {
-    if (auto it = index_.find(key); it != index_.end()) {
-        entries_[it->second].value = std::move(value);
-        ++version_;
-        return;
+    std::size_t hash = HashOf(key);
+    if (!entries_.empty()) {
+        if (std::uint32_t at = index_[SlotOf(key, hash)]; at != kNoEntry) {
+            entries_[at - 1].value = std::move(value);
+            ++version_;
+            return;
+        }
     }
-    Insert(std::move(key), std::move(value));
+    Insert(std::move(key), std::move(value), hash);
 }
 
 bool Hashtable::Add(std::string key, BoxedValue value) {
-    if (index_.contains(key)) {
+    std::size_t hash = HashOf(key);
+    if (!entries_.empty() && index_[SlotOf(key, hash)] != kNoEntry) {
         return false;
     }
-    Insert(std::move(key), std::move(value));
+    Insert(std::move(key), std::move(value), hash);
     return true;
 }
 
-void Hashtable::Insert(std::string key, BoxedValue value) {
+void Hashtable::Insert(std::string key, BoxedValue value, std::size_t hash) {
     auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
     if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
         Grow();
     }
-    index_.emplace(key, entries_.size());
+    if (2 * (entries_.size() + 1) > index_.size()) {
+        Rebuild(std::max<std::size_t>(16, 2 * index_.size()));
+    }
+    index_[SlotOf(key, hash)] = static_cast<std::uint32_t>(entries_.size() + 1);
     entries_.push_back({std::move(key), std::move(value)});
     ++version_;
+}
+
+void Hashtable::Rebuild(std::size_t slots) {
+    index_.assign(slots, kNoEntry);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::string& key = entries_[i].key;
+        index_[SlotOf(key, HashOf(key))] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+void Hashtable::Reserve(std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    entries_.reserve(count);
+    std::size_t slots = std::max<std::size_t>(16, index_.size());
+    while (slots < 2 * count) {
+        slots *= 2;
+    }
+    if (slots != index_.size()) {
+        Rebuild(slots);
+    }
 }
 
 void Hashtable::Grow() {
@@ -86,18 +132,16 @@ void Hashtable::Grow() {
 }
 
 bool Hashtable::Remove(std::string_view key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) {
+    if (entries_.empty()) {
         return false;
     }
-    std::size_t at = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (auto& [name, position] : index_) {
-        if (position > at) {
-            --position;
-        }
+    std::uint32_t at = index_[SlotOf(key, HashOf(key))];
+    if (at == kNoEntry) {
+        return false;
     }
+    // Later entries move down a place; the index is laid out again for their new positions.
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at - 1));
+    Rebuild(index_.size());
     ++version_;
     return true;
 }
@@ -107,7 +151,7 @@ void Hashtable::Clear() {
         return;
     }
     entries_.clear();
-    index_.clear();
+    std::fill(index_.begin(), index_.end(), kNoEntry);
     ++version_;
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +29,9 @@ public:
     bool Add(std::string key, BoxedValue value);
     bool Remove(std::string_view key);
     void Clear();
+    // Room for count entries without growing the storage or the index; the emulated bucket
+    // count and change counter are not touched.
+    void Reserve(std::size_t count);
 
     std::size_t Count() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -43,18 +45,19 @@ public:
     friend bool operator==(const Hashtable& a, const Hashtable& b);
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
+    static constexpr std::uint32_t kNoEntry = 0;
 
-    void Insert(std::string key, BoxedValue value);
+    // The index slot that holds key, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view key, std::size_t hash) const;
+    void Insert(std::string key, BoxedValue value, std::size_t hash);
+    void Rebuild(std::size_t slots);
     void Grow();
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+    // Open addressing with linear probing: position in entries_ + 1 per slot (kNoEntry when
+    // empty), a power of two at least twice the entries, so that reading a table costs no
+    // allocation per entry.
+    std::vector<std::uint32_t> index_;
     std::int32_t version_ = 0;
     std::int32_t hashSize_ = 3;
 };
