@@ -79,7 +79,7 @@ void Hashtable::Set(std::string key, BoxedValue value) {
             return;
         }
     }
-    Insert(std::move(key), std::move(value), hash);
+    Insert(key, value, hash);
 }
 
 bool Hashtable::Add(std::string key, BoxedValue value) {
@@ -87,11 +87,11 @@ bool Hashtable::Add(std::string key, BoxedValue value) {
     if (!entries_.empty() && index_[SlotOf(key, hash)] != kNoEntry) {
         return false;
     }
-    Insert(std::move(key), std::move(value), hash);
+    Insert(key, value, hash);
     return true;
 }
 
-void Hashtable::Insert(std::string key, BoxedValue value, std::size_t hash) {
+void Hashtable::Insert(std::string& key, BoxedValue& value, std::size_t hash) {
     auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
     if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
         Grow();
@@ -100,7 +100,7 @@ void Hashtable::Insert(std::string key, BoxedValue value, std::size_t hash) {
         Rebuild(std::max<std::size_t>(16, 2 * index_.size()));
     }
     index_[SlotOf(key, hash)] = static_cast<std::uint32_t>(entries_.size() + 1);
-    entries_.push_back({std::move(key), std::move(value)});
+    entries_.emplace_back(std::move(key), std::move(value));
     ++version_;
 }
 

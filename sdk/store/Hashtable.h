@@ -17,6 +17,7 @@ namespace Orvanta {
 class Hashtable {
 public:
     struct Entry {
+        Entry(std::string&& k, BoxedValue&& v) : key(std::move(k)), value(std::move(v)) {}
         std::string key;
         BoxedValue value;
     };
@@ -49,7 +50,7 @@ private:
 
     // The index slot that holds key, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view key, std::size_t hash) const;
-    void Insert(std::string key, BoxedValue value, std::size_t hash);
+    void Insert(std::string& key, BoxedValue& value, std::size_t hash);
     void Rebuild(std::size_t slots);
     void Grow();
 
