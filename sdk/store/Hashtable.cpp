@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace Orvanta {
 
@@ -46,8 +47,39 @@ std::int32_t PrimeAtLeast(std::int64_t min) {
     return INT32_MAX;
 }
 
+// Keys are short: eight bytes at a time, each word folded in with a multiply, then the final
+// mix of MurmurHash3, inline; the probe uses the low bits, which that mix spreads.
+std::uint64_t Fold(std::uint64_t h, std::uint64_t word) {
+    h = (h ^ word) * 0x87c37b91114253d5ull;
+    return (h << 31) | (h >> 33);
+}
+
 std::size_t HashOf(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+    const char* at = key.data();
+    std::size_t left = key.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = Fold(h, word);
+    }
+    if (left >= 4) {  // two reads that may overlap; the length is in h already
+        std::uint32_t low, high;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + left - 4, 4);
+        h = Fold(h, (std::uint64_t{high} << 32) | low);
+    } else if (left > 0) {
+        auto byte = [at](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(at[i])};
+        };
+        h = Fold(h, byte(0) | (byte(left / 2) << 8) | (byte(left - 1) << 16));
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h);
 }
 
 }  // namespace

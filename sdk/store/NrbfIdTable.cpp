@@ -8,7 +8,7 @@ namespace Orvanta {
 bool NrbfIdTable::InsertOther(std::int32_t id, std::int32_t position) {
     if (id > 0 && static_cast<std::size_t>(id) < flatLimit_) {
         auto at = static_cast<std::size_t>(id);
-        std::size_t size = std::max({at + 1, 2 * flat_.size(), std::size_t{64}});
+        std::size_t size = std::max({at + 1, 2 * flat_.size(), firstSize_});
         flat_.resize(std::min(size, flatLimit_), kAbsent);
         flat_[at] = position;
         return true;

@@ -14,7 +14,9 @@ class NrbfIdTable {
 public:
     static constexpr std::int32_t kAbsent = -1;
 
-    explicit NrbfIdTable(std::size_t flatLimit) : flatLimit_(flatLimit) {}
+    // The flat array takes firstSize ids (within the limit) when it is first needed.
+    NrbfIdTable(std::size_t flatLimit, std::size_t firstSize)
+        : flatLimit_(flatLimit), firstSize_(firstSize) {}
 
     // False, and nothing changed, when the id is present.
     bool Insert(std::int32_t id, std::int32_t position) {
@@ -40,6 +42,7 @@ private:
     std::int32_t FindOther(std::int32_t id) const;
 
     std::size_t flatLimit_;
+    std::size_t firstSize_;
     std::vector<std::int32_t> flat_;  // by id; kAbsent where none
     std::unordered_map<std::int32_t, std::int32_t> others_;
 };

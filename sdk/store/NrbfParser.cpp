@@ -13,17 +13,16 @@ namespace {
 
 constexpr std::string_view kTableClass = "System.Collections.Hashtable";
 
-NrbfSlot ReferenceSlot(std::int32_t id) {
-    NrbfSlot slot;
-    slot.tag = NrbfSlot::Tag::Reference;
-    slot.id = id;
-    return slot;
-}
-
 // Every object record takes at least five bytes (type and id), so a stream numbered 1, 2, 3, …
 // stays below this; higher ids still work, through the id tables' maps.
 std::size_t FlatIdLimit(std::size_t size) {
     return size / 4 + 16;
+}
+
+// A guess that spares the first few regrowths of the object vector and id table (a stored
+// string with its record takes some 16 bytes); they grow as needed beyond it.
+std::size_t ExpectedObjects(std::size_t size) {
+    return std::min<std::size_t>(size / 16, 256);
 }
 
 }  // namespace
@@ -31,11 +30,10 @@ std::size_t FlatIdLimit(std::size_t size) {
 NrbfParser::NrbfParser(ByteInput& in, const RecordRegistry& registry, std::size_t size)
     : in_(in),
       registry_(registry),
-      graph_(FlatIdLimit(size)),
-      layoutIds_(FlatIdLimit(size)),
-      libraries_(FlatIdLimit(size)) {
-    // A guess that spares the first few regrowths; the vector grows as needed beyond it.
-    graph_.objects.reserve(std::min<std::size_t>(size / 16, 256));
+      graph_(FlatIdLimit(size), ExpectedObjects(size)),
+      layoutIds_(FlatIdLimit(size), 16),
+      libraries_(FlatIdLimit(size), 16) {
+    graph_.objects.reserve(ExpectedObjects(size));
 }
 
 NrbfGraph NrbfParser::Parse(std::span<const std::uint8_t> bytes, const RecordRegistry& registry) {
@@ -196,12 +194,11 @@ void NrbfParser::ReadMembers(NrbfObject& object, int depth) {
     for (std::size_t i = 0; i < count; ++i) {
         // Looked up each time: an inline member record may add a layout and move this one.
         const NrbfMember& member = graph_.layouts[layout].members[i];
+        NrbfSlot& slot = object.slots.emplace_back();
         if (member.type == BinaryType::Primitive) {
-            NrbfSlot slot;
             slot.value = ReadRawPrimitive(in_, member.primitive);
-            object.slots.push_back(std::move(slot));
         } else {
-            object.slots.push_back(ReadSlot(depth, false));
+            ReadSlot(slot, depth, false);
         }
     }
 }
@@ -211,7 +208,8 @@ void NrbfParser::ReadArray(NrbfObject& array, int depth) {
     array.slots.reserve(std::min(static_cast<std::size_t>(array.length), in_.Remaining()));
     std::int32_t filled = 0;
     while (filled < array.length) {
-        NrbfSlot slot = ReadSlot(depth, true);
+        NrbfSlot& slot = array.slots.emplace_back();
+        ReadSlot(slot, depth, true);
         if (slot.tag == NrbfSlot::Tag::Nulls) {
             if (slot.count < 1 || slot.count > array.length - filled) {
                 throw NrbfError("null run beyond the array");
@@ -220,13 +218,12 @@ void NrbfParser::ReadArray(NrbfObject& array, int depth) {
         } else {
             ++filled;
         }
-        array.slots.push_back(std::move(slot));
     }
 }
 
-// A member or element that is itself a record: a value, a null or run of nulls, a reference, or
-// an object defined in place.
-NrbfSlot NrbfParser::ReadSlot(int depth, bool inArray) {
+// A member or element that is itself a record, into a fresh slot: a value, a null or run of
+// nulls, a reference, or an object defined in place (which never touches the slot's vector).
+void NrbfParser::ReadSlot(NrbfSlot& slot, int depth, bool inArray) {
     for (;;) {
         auto type = static_cast<RecordType>(in_.U8());
         switch (type) {
@@ -234,32 +231,34 @@ NrbfSlot NrbfParser::ReadSlot(int depth, bool inArray) {
                 ReadLibrary();
                 continue;
             case RecordType::ObjectNull:
-                return NrbfSlot{};
+                return;
             case RecordType::MemberReference:
-                return ReferenceSlot(in_.I32());
+                slot.tag = NrbfSlot::Tag::Reference;
+                slot.id = in_.I32();
+                return;
             case RecordType::MemberPrimitiveTyped: {
                 auto primitive = static_cast<PrimitiveType>(in_.U8());
-                NrbfSlot slot;
                 slot.value = ReadRawPrimitive(in_, primitive);
-                return slot;
+                return;
             }
             case RecordType::ObjectNullMultiple256:
-            case RecordType::ObjectNullMultiple: {
+            case RecordType::ObjectNullMultiple:
                 if (!inArray) {
                     throw NrbfError("null run outside an array");
                 }
-                NrbfSlot slot;
                 slot.tag = NrbfSlot::Tag::Nulls;
                 slot.count = type == RecordType::ObjectNullMultiple ? in_.I32() : in_.U8();
-                return slot;
-            }
+                return;
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::BinaryObjectString:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-                return ReferenceSlot(ReadObject(type, depth + 1));
+                slot.tag = NrbfSlot::Tag::Reference;
+                slot.inPlace = true;
+                slot.id = ReadObject(type, depth + 1);
+                return;
             default:
                 throw NrbfError("unexpected record type " + std::to_string(static_cast<int>(type)));
         }

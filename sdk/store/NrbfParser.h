@@ -23,6 +23,7 @@ class ByteInput;
 struct NrbfSlot {
     enum class Tag : std::uint8_t { Value, Reference, Nulls };
     Tag tag = Tag::Value;
+    bool inPlace = false;    // Reference: the object's own record stands here, not a reference
     std::int32_t id = 0;     // Reference
     std::int32_t count = 0;  // Nulls: a run of this many nulls (arrays only)
     RawPrimitive value;      // Value: a primitive or a null
@@ -52,7 +53,8 @@ struct NrbfObject {
 };
 
 struct NrbfGraph {
-    explicit NrbfGraph(std::size_t flatIdLimit) : ids(flatIdLimit) {}
+    NrbfGraph(std::size_t flatIdLimit, std::size_t expectedObjects)
+        : ids(flatIdLimit, expectedObjects + 16) {}
 
     // The object of an id, or null.
     const NrbfObject* Find(std::int32_t id) const {
@@ -82,7 +84,7 @@ private:
     void ReadHeader();
     void ReadLibrary();
     std::int32_t ReadObject(RecordType type, int depth);
-    NrbfSlot ReadSlot(int depth, bool inArray);
+    void ReadSlot(NrbfSlot& slot, int depth, bool inArray);
     void ReadArray(NrbfObject& array, int depth);
     void ReadMembers(NrbfObject& object, int depth);
     std::int32_t ReadLayout(bool system);

@@ -26,16 +26,18 @@ private:
     const NrbfClassLayout& Layout(const NrbfObject& object) const {
         return graph_.layouts[static_cast<std::size_t>(object.layout)];
     }
-    std::string Key(const NrbfSlot& slot) const;
+    std::string_view Key(const NrbfSlot& slot) const;
     BoxedValue Value(const NrbfSlot& slot, int depth);
     BoxedValue& Built(const NrbfObject& object);
+    bool Referenced(const NrbfObject& object);
     BoxedValue Build(const NrbfObject& object, int depth);
     MemberValue Member(const NrbfClassLayout& layout, const NrbfObject& object,
                        const MemberSpec& spec, int depth);
 
     const NrbfGraph& graph_;
-    std::vector<BoxedValue> built_;       // by position: the value made of a string or record
-    std::vector<std::uint8_t> building_;  // by position: a record being built
+    std::vector<BoxedValue> built_;         // by position: the value made of a string or record
+    std::vector<std::uint8_t> referenced_;  // by position: the target of a reference record
+    std::vector<std::uint8_t> building_;    // by position: a record being built
 };
 
 // Walks an array's slots one element at a time, expanding runs of nulls.
@@ -104,20 +106,20 @@ Hashtable GraphResolver::Table() {
     table.Reserve(std::min(static_cast<std::size_t>(keys.length), keys.slots.size()));
     Elements nextKey(keys), nextValue(values);
     for (std::int32_t i = 0; i < keys.length; ++i) {
-        std::string key = Key(nextKey.Next());
-        if (!table.Add(std::move(key), Value(nextValue.Next(), 0))) {
+        std::string_view key = Key(nextKey.Next());
+        if (!table.Add(std::string(key), Value(nextValue.Next(), 0))) {
             throw NrbfError("duplicate key");
         }
     }
     return table;
 }
 
-// A key is copied straight from the stream: the table keeps its own.
-std::string GraphResolver::Key(const NrbfSlot& slot) const {
+// A key's text in the stream: the table keeps a copy of its own, not a shared string.
+std::string_view GraphResolver::Key(const NrbfSlot& slot) const {
     if (slot.tag == NrbfSlot::Tag::Reference) {
         const NrbfObject& object = Object(slot.id);
         if (object.type == NrbfObject::Type::String) {
-            return std::string(object.text);
+            return object.text;
         }
     }
     throw NrbfError("a key that is not a string");
@@ -132,6 +134,9 @@ BoxedValue GraphResolver::Value(const NrbfSlot& slot, int depth) {
     }
     const NrbfObject& object = Object(slot.id);
     if (object.type == NrbfObject::Type::String) {
+        if (!Referenced(object)) {  // met only here, so nothing to share it with
+            return BoxedValue(std::make_shared<const std::string>(object.text));
+        }
         BoxedValue& text = Built(object);
         if (text.IsNull()) {
             text = BoxedValue(std::make_shared<const std::string>(object.text));
@@ -142,6 +147,25 @@ BoxedValue GraphResolver::Value(const NrbfSlot& slot, int depth) {
         return Build(object, depth + 1);
     }
     throw NrbfError("a value that is neither a primitive, a string nor a record");
+}
+
+// Only an object that reference records point to can be met twice; the rest need no memory of
+// what they became.
+bool GraphResolver::Referenced(const NrbfObject& object) {
+    if (referenced_.empty()) {
+        referenced_.resize(graph_.objects.size(), 0);
+        for (const NrbfObject& holder : graph_.objects) {
+            for (const NrbfSlot& slot : holder.slots) {
+                if (slot.tag != NrbfSlot::Tag::Reference || slot.inPlace) {
+                    continue;
+                }
+                if (const NrbfObject* target = graph_.Find(slot.id)) {
+                    referenced_[graph_.PositionOf(*target)] = 1;
+                }
+            }
+        }
+    }
+    return referenced_[graph_.PositionOf(object)] != 0;
 }
 
 BoxedValue& GraphResolver::Built(const NrbfObject& object) {
