@@ -54,7 +54,7 @@ std::uint64_t Fold(std::uint64_t h, std::uint64_t word) {
     return (h << 31) | (h >> 33);
 }
 
-std::size_t HashOf(std::string_view key) {
+std::uint64_t HashOf(std::string_view key) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
     const char* at = key.data();
     std::size_t left = key.size();
@@ -79,16 +79,21 @@ std::size_t HashOf(std::string_view key) {
     h ^= h >> 33;
     h *= 0xc4ceb9fe1a85ec53ull;
     h ^= h >> 33;
-    return static_cast<std::size_t>(h);
+    return h;
 }
 
 }  // namespace
 
-std::size_t Hashtable::SlotOf(std::string_view key, std::size_t hash) const {
+Hashtable::Slot Hashtable::Entered(std::size_t position, std::uint64_t hash) {
+    return {static_cast<std::uint32_t>(position + 1), static_cast<std::uint32_t>(hash >> 32)};
+}
+
+std::size_t Hashtable::SlotOf(std::string_view key, std::uint64_t hash) const {
     const std::size_t mask = index_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        std::uint32_t at = index_[slot];
-        if (at == kNoEntry || entries_[at - 1].key == key) {
+    const auto high = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const Slot& at = index_[slot];
+        if (at.entry == kNoEntry || (at.hash == high && entries_[at.entry - 1].key == key)) {
             return slot;
         }
     }
@@ -98,14 +103,14 @@ const BoxedValue* Hashtable::Find(std::string_view key) const {
     if (entries_.empty()) {
         return nullptr;
     }
-    std::uint32_t at = index_[SlotOf(key, HashOf(key))];
+    std::uint32_t at = index_[SlotOf(key, HashOf(key))].entry;
     return at == kNoEntry ? nullptr : &entries_[at - 1].value;
 }
 
 void Hashtable::Set(std::string key, BoxedValue value) {
-    std::size_t hash = HashOf(key);
+    std::uint64_t hash = HashOf(key);
     if (!entries_.empty()) {
-        if (std::uint32_t at = index_[SlotOf(key, hash)]; at != kNoEntry) {
+        if (std::uint32_t at = index_[SlotOf(key, hash)].entry; at != kNoEntry) {
             entries_[at - 1].value = std::move(value);
             ++version_;
             return;
@@ -115,15 +120,15 @@ void Hashtable::Set(std::string key, BoxedValue value) {
 }
 
 bool Hashtable::Add(std::string key, BoxedValue value) {
-    std::size_t hash = HashOf(key);
-    if (!entries_.empty() && index_[SlotOf(key, hash)] != kNoEntry) {
+    std::uint64_t hash = HashOf(key);
+    if (!entries_.empty() && index_[SlotOf(key, hash)].entry != kNoEntry) {
         return false;
     }
     Insert(key, value, hash);
     return true;
 }
 
-void Hashtable::Insert(std::string& key, BoxedValue& value, std::size_t hash) {
+void Hashtable::Insert(std::string& key, BoxedValue& value, std::uint64_t hash) {
     auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
     if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
         Grow();
@@ -131,16 +136,17 @@ void Hashtable::Insert(std::string& key, BoxedValue& value, std::size_t hash) {
     if (2 * (entries_.size() + 1) > index_.size()) {
         Rebuild(std::max<std::size_t>(16, 2 * index_.size()));
     }
-    index_[SlotOf(key, hash)] = static_cast<std::uint32_t>(entries_.size() + 1);
+    index_[SlotOf(key, hash)] = Entered(entries_.size(), hash);
     entries_.emplace_back(std::move(key), std::move(value));
     ++version_;
 }
 
 void Hashtable::Rebuild(std::size_t slots) {
-    index_.assign(slots, kNoEntry);
+    index_.assign(slots, Slot{});
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const std::string& key = entries_[i].key;
-        index_[SlotOf(key, HashOf(key))] = static_cast<std::uint32_t>(i + 1);
+        std::uint64_t hash = HashOf(key);
+        index_[SlotOf(key, hash)] = Entered(i, hash);
     }
 }
 
@@ -167,7 +173,7 @@ bool Hashtable::Remove(std::string_view key) {
     if (entries_.empty()) {
         return false;
     }
-    std::uint32_t at = index_[SlotOf(key, HashOf(key))];
+    std::uint32_t at = index_[SlotOf(key, HashOf(key))].entry;
     if (at == kNoEntry) {
         return false;
     }
@@ -183,7 +189,7 @@ void Hashtable::Clear() {
         return;
     }
     entries_.clear();
-    std::fill(index_.begin(), index_.end(), kNoEntry);
+    std::fill(index_.begin(), index_.end(), Slot{});
     ++version_;
 }
 

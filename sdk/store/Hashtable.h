@@ -48,17 +48,22 @@ public:
 private:
     static constexpr std::uint32_t kNoEntry = 0;
 
+    struct Slot {
+        std::uint32_t entry = kNoEntry;  // position in entries_ + 1
+        std::uint32_t hash = 0;          // the key hash's high half: most probes end on it
+    };
+
     // The index slot that holds key, or the empty slot where it would go.
-    std::size_t SlotOf(std::string_view key, std::size_t hash) const;
-    void Insert(std::string& key, BoxedValue& value, std::size_t hash);
+    std::size_t SlotOf(std::string_view key, std::uint64_t hash) const;
+    static Slot Entered(std::size_t position, std::uint64_t hash);
+    void Insert(std::string& key, BoxedValue& value, std::uint64_t hash);
     void Rebuild(std::size_t slots);
     void Grow();
 
     std::vector<Entry> entries_;
-    // Open addressing with linear probing: position in entries_ + 1 per slot (kNoEntry when
-    // empty), a power of two at least twice the entries, so that reading a table costs no
-    // allocation per entry.
-    std::vector<std::uint32_t> index_;
+    // Open addressing with linear probing, a power of two at least twice the entries, so that
+    // reading a table costs no allocation per entry.
+    std::vector<Slot> index_;
     std::int32_t version_ = 0;
     std::int32_t hashSize_ = 3;
 };

@@ -196,7 +196,7 @@ void NrbfParser::ReadMembers(NrbfObject& object, int depth) {
         const NrbfMember& member = graph_.layouts[layout].members[i];
         NrbfSlot& slot = object.slots.emplace_back();
         if (member.type == BinaryType::Primitive) {
-            slot.value = ReadRawPrimitive(in_, member.primitive);
+            ReadRawPrimitive(in_, member.primitive, slot.value);
         } else {
             ReadSlot(slot, depth, false);
         }
@@ -238,7 +238,7 @@ void NrbfParser::ReadSlot(NrbfSlot& slot, int depth, bool inArray) {
                 return;
             case RecordType::MemberPrimitiveTyped: {
                 auto primitive = static_cast<PrimitiveType>(in_.U8());
-                slot.value = ReadRawPrimitive(in_, primitive);
+                ReadRawPrimitive(in_, primitive, slot.value);
                 return;
             }
             case RecordType::ObjectNullMultiple256:

@@ -131,12 +131,12 @@ void WritePrimitive(ByteOutput& out, const BoxedValue& value) {
 }
 
 BoxedValue ReadPrimitive(ByteInput& in, PrimitiveType type) {
-    return ToValue(ReadRawPrimitive(in, type));
+    RawPrimitive raw;
+    ReadRawPrimitive(in, type, raw);
+    return ToValue(raw);
 }
 
-RawPrimitive ReadRawPrimitive(ByteInput& in, PrimitiveType type) {
-    RawPrimitive raw;
-    raw.type = type;
+void ReadRawPrimitive(ByteInput& in, PrimitiveType type, RawPrimitive& raw) {
     switch (type) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
@@ -178,7 +178,7 @@ RawPrimitive ReadRawPrimitive(ByteInput& in, PrimitiveType type) {
         default:
             throw NrbfError("invalid primitive type");
     }
-    return raw;
+    raw.type = type;
 }
 
 BoxedValue ToValue(const RawPrimitive& raw) {

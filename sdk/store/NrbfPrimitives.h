@@ -24,7 +24,8 @@ struct RawPrimitive {
     std::uint64_t bits = 0;  // the value's bits, widened (a char's code unit, a date as stored)
     Decimal decimal;         // for Decimal
 };
-RawPrimitive ReadRawPrimitive(ByteInput& in, PrimitiveType type);
+// Into a fresh raw (null) value, in place: the reader's slots are filled where they stand.
+void ReadRawPrimitive(ByteInput& in, PrimitiveType type, RawPrimitive& raw);
 BoxedValue ToValue(const RawPrimitive& raw);
 
 }  // namespace Orvanta
