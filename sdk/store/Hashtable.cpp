@@ -107,6 +107,20 @@ const BoxedValue* Hashtable::Find(std::string_view key) const {
     return at == kNoEntry ? nullptr : &entries_[at - 1].value;
 }
 
+template <class Key>
+void Hashtable::Insert(Key&& key, BoxedValue& value, std::uint64_t hash) {
+    auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
+    if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
+        Grow();
+    }
+    if (2 * (entries_.size() + 1) > index_.size()) {
+        Rebuild(std::max<std::size_t>(16, 2 * index_.size()));
+    }
+    index_[SlotOf(key, hash)] = Entered(entries_.size(), hash);
+    entries_.emplace_back(std::forward<Key>(key), std::move(value));
+    ++version_;
+}
+
 void Hashtable::Set(std::string key, BoxedValue value) {
     std::uint64_t hash = HashOf(key);
     if (!entries_.empty()) {
@@ -116,29 +130,16 @@ void Hashtable::Set(std::string key, BoxedValue value) {
             return;
         }
     }
-    Insert(key, value, hash);
+    Insert(std::move(key), value, hash);
 }
 
-bool Hashtable::Add(std::string key, BoxedValue value) {
+bool Hashtable::Add(std::string_view key, BoxedValue value) {
     std::uint64_t hash = HashOf(key);
     if (!entries_.empty() && index_[SlotOf(key, hash)].entry != kNoEntry) {
         return false;
     }
     Insert(key, value, hash);
     return true;
-}
-
-void Hashtable::Insert(std::string& key, BoxedValue& value, std::uint64_t hash) {
-    auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
-    if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
-        Grow();
-    }
-    if (2 * (entries_.size() + 1) > index_.size()) {
-        Rebuild(std::max<std::size_t>(16, 2 * index_.size()));
-    }
-    index_[SlotOf(key, hash)] = Entered(entries_.size(), hash);
-    entries_.emplace_back(std::move(key), std::move(value));
-    ++version_;
 }
 
 void Hashtable::Rebuild(std::size_t slots) {

@@ -18,6 +18,7 @@ class Hashtable {
 public:
     struct Entry {
         Entry(std::string&& k, BoxedValue&& v) : key(std::move(k)), value(std::move(v)) {}
+        Entry(std::string_view k, BoxedValue&& v) : key(k), value(std::move(v)) {}
         std::string key;
         BoxedValue value;
     };
@@ -26,8 +27,8 @@ public:
     bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
     // Inserts or replaces.
     void Set(std::string key, BoxedValue value);
-    // Inserts; false (and nothing changed) when the key is present.
-    bool Add(std::string key, BoxedValue value);
+    // Inserts a copy of key; false (and nothing changed) when the key is present.
+    bool Add(std::string_view key, BoxedValue value);
     bool Remove(std::string_view key);
     void Clear();
     // Room for count entries without growing the storage or the index; the emulated bucket
@@ -56,7 +57,9 @@ private:
     // The index slot that holds key, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view key, std::uint64_t hash) const;
     static Slot Entered(std::size_t position, std::uint64_t hash);
-    void Insert(std::string& key, BoxedValue& value, std::uint64_t hash);
+    // The key is a std::string to move in or a std::string_view to copy from.
+    template <class Key>
+    void Insert(Key&& key, BoxedValue& value, std::uint64_t hash);
     void Rebuild(std::size_t slots);
     void Grow();
 

@@ -107,7 +107,7 @@ Hashtable GraphResolver::Table() {
     Elements nextKey(keys), nextValue(values);
     for (std::int32_t i = 0; i < keys.length; ++i) {
         std::string_view key = Key(nextKey.Next());
-        if (!table.Add(std::string(key), Value(nextValue.Next(), 0))) {
+        if (!table.Add(key, Value(nextValue.Next(), 0))) {
             throw NrbfError("duplicate key");
         }
     }
