@@ -235,6 +235,7 @@ void NrbfParser::ReadSlot(NrbfSlot& slot, int depth, bool inArray) {
             case RecordType::MemberReference:
                 slot.tag = NrbfSlot::Tag::Reference;
                 slot.id = in_.I32();
+                graph_.referenced.push_back(slot.id);
                 return;
             case RecordType::MemberPrimitiveTyped: {
                 auto primitive = static_cast<PrimitiveType>(in_.U8());
@@ -256,7 +257,6 @@ void NrbfParser::ReadSlot(NrbfSlot& slot, int depth, bool inArray) {
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
                 slot.tag = NrbfSlot::Tag::Reference;
-                slot.inPlace = true;
                 slot.id = ReadObject(type, depth + 1);
                 return;
             default:

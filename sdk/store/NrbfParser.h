@@ -23,7 +23,6 @@ class ByteInput;
 struct NrbfSlot {
     enum class Tag : std::uint8_t { Value, Reference, Nulls };
     Tag tag = Tag::Value;
-    bool inPlace = false;    // Reference: the object's own record stands here, not a reference
     std::int32_t id = 0;     // Reference
     std::int32_t count = 0;  // Nulls: a run of this many nulls (arrays only)
     RawPrimitive value;      // Value: a primitive or a null
@@ -69,6 +68,7 @@ struct NrbfGraph {
     std::vector<NrbfObject> objects;  // in the order their records end
     NrbfIdTable ids;                  // object id -> position in objects
     std::vector<NrbfClassLayout> layouts;
+    std::vector<std::int32_t> referenced;  // the ids that reference records point to
 };
 
 class NrbfParser {

@@ -154,14 +154,9 @@ BoxedValue GraphResolver::Value(const NrbfSlot& slot, int depth) {
 bool GraphResolver::Referenced(const NrbfObject& object) {
     if (referenced_.empty()) {
         referenced_.resize(graph_.objects.size(), 0);
-        for (const NrbfObject& holder : graph_.objects) {
-            for (const NrbfSlot& slot : holder.slots) {
-                if (slot.tag != NrbfSlot::Tag::Reference || slot.inPlace) {
-                    continue;
-                }
-                if (const NrbfObject* target = graph_.Find(slot.id)) {
-                    referenced_[graph_.PositionOf(*target)] = 1;
-                }
+        for (std::int32_t id : graph_.referenced) {
+            if (const NrbfObject* target = graph_.Find(id)) {
+                referenced_[graph_.PositionOf(*target)] = 1;
             }
         }
     }
