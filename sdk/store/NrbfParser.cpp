@@ -32,7 +32,8 @@ NrbfParser::NrbfParser(ByteInput& in, const RecordRegistry& registry, std::size_
       registry_(registry),
       graph_(FlatIdLimit(size), ExpectedObjects(size)),
       layoutIds_(FlatIdLimit(size), 16),
-      libraries_(FlatIdLimit(size), 16) {
+      libraries_(FlatIdLimit(size), 16),
+      slotsToReserve_(size) {
     graph_.objects.reserve(ExpectedObjects(size));
 }
 
@@ -204,8 +205,9 @@ void NrbfParser::ReadMembers(NrbfObject& object, int depth) {
 }
 
 void NrbfParser::ReadArray(NrbfObject& array, int depth) {
-    // Each element record takes at least a byte; null runs may make the length larger still.
-    array.slots.reserve(std::min(static_cast<std::size_t>(array.length), in_.Remaining()));
+    std::size_t reserve = std::min(static_cast<std::size_t>(array.length), slotsToReserve_);
+    slotsToReserve_ -= reserve;
+    array.slots.reserve(reserve);
     std::int32_t filled = 0;
     while (filled < array.length) {
         NrbfSlot& slot = array.slots.emplace_back();

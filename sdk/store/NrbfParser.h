@@ -96,6 +96,9 @@ private:
     NrbfGraph graph_;
     NrbfIdTable layoutIds_;  // id of the object that brought a layout -> position in layouts
     NrbfIdTable libraries_;  // library id -> 0
+    // Array slots that may still be reserved ahead: one per input byte in all, since a run of
+    // nulls fills many elements with one slot and a length alone must not claim memory.
+    std::size_t slotsToReserve_;
 };
 
 }  // namespace Orvanta
