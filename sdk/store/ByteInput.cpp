@@ -5,24 +5,8 @@
 
 namespace Orvanta {
 
-void ByteInput::Need(std::size_t count) const {
-    if (count > Remaining()) {
-        throw NrbfError("stream truncated");
-    }
-}
-
-std::uint8_t ByteInput::U8() {
-    Need(1);
-    return bytes_[pos_++];
-}
-
-std::uint64_t ByteInput::Raw(int count) {
-    Need(static_cast<std::size_t>(count));
-    std::uint64_t v = 0;
-    for (int i = 0; i < count; ++i) {
-        v |= std::uint64_t{bytes_[pos_++]} << (8 * i);
-    }
-    return v;
+void ByteInput::Truncated() {
+    throw NrbfError("stream truncated");
 }
 
 float ByteInput::F32() {
@@ -33,7 +17,7 @@ double ByteInput::F64() {
     return engine::BitCast<double>(U64());
 }
 
-std::string ByteInput::String() {
+std::string_view ByteInput::StringView() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
         std::uint8_t b = U8();
@@ -46,7 +30,7 @@ std::string ByteInput::String() {
         }
     }
     Need(length);
-    std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+    std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
     pos_ += length;
     return text;
 }

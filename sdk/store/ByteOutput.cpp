@@ -1,13 +1,17 @@
 #include "sdk/store/ByteOutput.h"
 
+#include <cstring>
+
 #include "engine/core/BitCast.h"
 
 namespace Orvanta {
 
-void ByteOutput::Raw(std::uint64_t v, int count) {
-    for (int i = 0; i < count; ++i) {
-        bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+void ByteOutput::Grow(std::size_t total) {
+    std::size_t room = bytes_.capacity() == 0 ? 256 : bytes_.capacity();
+    while (room < total) {
+        room *= 2;
     }
+    bytes_.resize(room);
 }
 
 void ByteOutput::F32(float v) {
@@ -25,7 +29,9 @@ void ByteOutput::String(std::string_view text) {
         length >>= 7;
     }
     U8(static_cast<std::uint8_t>(length));
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    if (!text.empty()) {
+        std::memcpy(Extend(text.size()), text.data(), text.size());
+    }
 }
 
 }  // namespace Orvanta

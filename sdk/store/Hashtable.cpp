@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace Orvanta {
 
@@ -46,38 +47,122 @@ std::int32_t PrimeAtLeast(std::int64_t min) {
     return INT32_MAX;
 }
 
+// Keys are short: eight bytes at a time, each word folded in with a multiply, then the final
+// mix of MurmurHash3, inline; the probe uses the low bits, which that mix spreads.
+std::uint64_t Fold(std::uint64_t h, std::uint64_t word) {
+    h = (h ^ word) * 0x87c37b91114253d5ull;
+    return (h << 31) | (h >> 33);
+}
+
+std::uint64_t HashOf(std::string_view key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+    const char* at = key.data();
+    std::size_t left = key.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = Fold(h, word);
+    }
+    if (left >= 4) {  // two reads that may overlap; the length is in h already
+        std::uint32_t low, high;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + left - 4, 4);
+        h = Fold(h, (std::uint64_t{high} << 32) | low);
+    } else if (left > 0) {
+        auto byte = [at](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(at[i])};
+        };
+        h = Fold(h, byte(0) | (byte(left / 2) << 8) | (byte(left - 1) << 16));
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
+}
+
 }  // namespace
 
+Hashtable::Slot Hashtable::Entered(std::size_t position, std::uint64_t hash) {
+    return {static_cast<std::uint32_t>(position + 1), static_cast<std::uint32_t>(hash >> 32)};
+}
+
+std::size_t Hashtable::SlotOf(std::string_view key, std::uint64_t hash) const {
+    const std::size_t mask = index_.size() - 1;
+    const auto high = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const Slot& at = index_[slot];
+        if (at.entry == kNoEntry || (at.hash == high && entries_[at.entry - 1].key == key)) {
+            return slot;
+        }
+    }
+}
+
 const BoxedValue* Hashtable::Find(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].value;
-}
-
-void Hashtable::Set(std::string key, BoxedValue value) {
-    if (auto it = index_.find(key); it != index_.end()) {
-        entries_[it->second].value = std::move(value);
-        ++version_;
-        return;
+    if (entries_.empty()) {
+        return nullptr;
     }
-    Insert(std::move(key), std::move(value));
+    std::uint32_t at = index_[SlotOf(key, HashOf(key))].entry;
+    return at == kNoEntry ? nullptr : &entries_[at - 1].value;
 }
 
-bool Hashtable::Add(std::string key, BoxedValue value) {
-    if (index_.contains(key)) {
-        return false;
-    }
-    Insert(std::move(key), std::move(value));
-    return true;
-}
-
-void Hashtable::Insert(std::string key, BoxedValue value) {
+template <class Key>
+void Hashtable::Insert(Key&& key, BoxedValue& value, std::uint64_t hash) {
     auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
     if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
         Grow();
     }
-    index_.emplace(key, entries_.size());
-    entries_.push_back({std::move(key), std::move(value)});
+    if (2 * (entries_.size() + 1) > index_.size()) {
+        Rebuild(std::max<std::size_t>(16, 2 * index_.size()));
+    }
+    index_[SlotOf(key, hash)] = Entered(entries_.size(), hash);
+    entries_.emplace_back(std::forward<Key>(key), std::move(value));
     ++version_;
+}
+
+void Hashtable::Set(std::string key, BoxedValue value) {
+    std::uint64_t hash = HashOf(key);
+    if (!entries_.empty()) {
+        if (std::uint32_t at = index_[SlotOf(key, hash)].entry; at != kNoEntry) {
+            entries_[at - 1].value = std::move(value);
+            ++version_;
+            return;
+        }
+    }
+    Insert(std::move(key), value, hash);
+}
+
+bool Hashtable::Add(std::string_view key, BoxedValue value) {
+    std::uint64_t hash = HashOf(key);
+    if (!entries_.empty() && index_[SlotOf(key, hash)].entry != kNoEntry) {
+        return false;
+    }
+    Insert(key, value, hash);
+    return true;
+}
+
+void Hashtable::Rebuild(std::size_t slots) {
+    index_.assign(slots, Slot{});
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::string& key = entries_[i].key;
+        std::uint64_t hash = HashOf(key);
+        index_[SlotOf(key, hash)] = Entered(i, hash);
+    }
+}
+
+void Hashtable::Reserve(std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    entries_.reserve(count);
+    std::size_t slots = std::max<std::size_t>(16, index_.size());
+    while (slots < 2 * count) {
+        slots *= 2;
+    }
+    if (slots != index_.size()) {
+        Rebuild(slots);
+    }
 }
 
 void Hashtable::Grow() {
@@ -86,18 +171,16 @@ void Hashtable::Grow() {
 }
 
 bool Hashtable::Remove(std::string_view key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) {
+    if (entries_.empty()) {
         return false;
     }
-    std::size_t at = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (auto& [name, position] : index_) {
-        if (position > at) {
-            --position;
-        }
+    std::uint32_t at = index_[SlotOf(key, HashOf(key))].entry;
+    if (at == kNoEntry) {
+        return false;
     }
+    // Later entries move down a place; the index is laid out again for their new positions.
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at - 1));
+    Rebuild(index_.size());
     ++version_;
     return true;
 }
@@ -107,7 +190,7 @@ void Hashtable::Clear() {
         return;
     }
     entries_.clear();
-    index_.clear();
+    std::fill(index_.begin(), index_.end(), Slot{});
     ++version_;
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,8 @@ namespace Orvanta {
 class Hashtable {
 public:
     struct Entry {
+        Entry(std::string&& k, BoxedValue&& v) : key(std::move(k)), value(std::move(v)) {}
+        Entry(std::string_view k, BoxedValue&& v) : key(k), value(std::move(v)) {}
         std::string key;
         BoxedValue value;
     };
@@ -26,10 +27,13 @@ public:
     bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
     // Inserts or replaces.
     void Set(std::string key, BoxedValue value);
-    // Inserts; false (and nothing changed) when the key is present.
-    bool Add(std::string key, BoxedValue value);
+    // Inserts a copy of key; false (and nothing changed) when the key is present.
+    bool Add(std::string_view key, BoxedValue value);
     bool Remove(std::string_view key);
     void Clear();
+    // Room for count entries without growing the storage or the index; the emulated bucket
+    // count and change counter are not touched.
+    void Reserve(std::size_t count);
 
     std::size_t Count() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -43,18 +47,26 @@ public:
     friend bool operator==(const Hashtable& a, const Hashtable& b);
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
+    static constexpr std::uint32_t kNoEntry = 0;
+
+    struct Slot {
+        std::uint32_t entry = kNoEntry;  // position in entries_ + 1
+        std::uint32_t hash = 0;          // the key hash's high half: most probes end on it
     };
 
-    void Insert(std::string key, BoxedValue value);
+    // The index slot that holds key, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view key, std::uint64_t hash) const;
+    static Slot Entered(std::size_t position, std::uint64_t hash);
+    // The key is a std::string to move in or a std::string_view to copy from.
+    template <class Key>
+    void Insert(Key&& key, BoxedValue& value, std::uint64_t hash);
+    void Rebuild(std::size_t slots);
     void Grow();
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+    // Open addressing with linear probing, a power of two at least twice the entries, so that
+    // reading a table costs no allocation per entry.
+    std::vector<Slot> index_;
     std::int32_t version_ = 0;
     std::int32_t hashSize_ = 3;
 };

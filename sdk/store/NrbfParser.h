@@ -1,18 +1,18 @@
 #pragma once
 // First stage of reading: records into an object graph of ids, with references left unresolved,
 // so that references may point forward. Checks every length against the bytes that remain and
-// caps the nesting of inline records.
+// caps the nesting of inline records. Names and texts in the graph are views into the parsed
+// bytes, so that parsing copies no string: the graph is valid only as long as those bytes are.
 
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 #include "sdk/store/BoxedValue.h"
 #include "sdk/store/NrbfCodes.h"
+#include "sdk/store/NrbfIdTable.h"
+#include "sdk/store/NrbfPrimitives.h"
 #include "sdk/store/Record.h"
 #include "sdk/store/RecordRegistry.h"
 
@@ -23,33 +23,52 @@ class ByteInput;
 struct NrbfSlot {
     enum class Tag : std::uint8_t { Value, Reference, Nulls };
     Tag tag = Tag::Value;
-    BoxedValue value;        // Value
     std::int32_t id = 0;     // Reference
     std::int32_t count = 0;  // Nulls: a run of this many nulls (arrays only)
+    RawPrimitive value;      // Value: a primitive or a null
+};
+
+struct NrbfMember {
+    std::string_view name;
+    BinaryType type = BinaryType::Primitive;
+    PrimitiveType primitive = PrimitiveType::None;  // for Primitive and PrimitiveArray
 };
 
 struct NrbfClassLayout {
-    std::string name;
+    std::string_view name;
     bool system = false;
-    std::vector<std::string> memberNames;
-    std::vector<BinaryType> types;
-    std::vector<PrimitiveType> primitives;    // per member, for Primitive and PrimitiveArray
+    std::vector<NrbfMember> members;
     const RecordClass* registered = nullptr;  // null for the table's own system class
 };
 
 struct NrbfObject {
     enum class Type : std::uint8_t { String, ObjectArray, Int32Array, Class };
     Type type = Type::String;
-    SharedString text;
     std::int32_t length = 0;      // ObjectArray: elements, counting every null of a run
+    std::int32_t layout = -1;     // Class: position in NrbfGraph::layouts
+    std::string_view text;        // String
     std::vector<NrbfSlot> slots;  // ObjectArray elements or Class members
     Int32Array numbers;           // Int32Array
-    std::shared_ptr<const NrbfClassLayout> layout;  // Class
 };
 
 struct NrbfGraph {
+    NrbfGraph(std::size_t flatIdLimit, std::size_t expectedObjects)
+        : ids(flatIdLimit, expectedObjects + 16) {}
+
+    // The object of an id, or null.
+    const NrbfObject* Find(std::int32_t id) const {
+        std::int32_t at = ids.Find(id);
+        return at == NrbfIdTable::kAbsent ? nullptr : &objects[static_cast<std::size_t>(at)];
+    }
+    std::size_t PositionOf(const NrbfObject& object) const {
+        return static_cast<std::size_t>(&object - objects.data());
+    }
+
     std::int32_t rootId = 0;
-    std::unordered_map<std::int32_t, NrbfObject> objects;
+    std::vector<NrbfObject> objects;  // in the order their records end
+    NrbfIdTable ids;                  // object id -> position in objects
+    std::vector<NrbfClassLayout> layouts;
+    std::vector<std::int32_t> referenced;  // the ids that reference records point to
 };
 
 class NrbfParser {
@@ -60,22 +79,26 @@ public:
     static NrbfGraph Parse(std::span<const std::uint8_t> bytes, const RecordRegistry& registry);
 
 private:
-    NrbfParser(ByteInput& in, const RecordRegistry& registry) : in_(in), registry_(registry) {}
+    NrbfParser(ByteInput& in, const RecordRegistry& registry, std::size_t size);
 
     void ReadHeader();
     void ReadLibrary();
     std::int32_t ReadObject(RecordType type, int depth);
-    NrbfSlot ReadSlot(int depth, bool inArray);
+    void ReadSlot(NrbfSlot& slot, int depth, bool inArray);
     void ReadArray(NrbfObject& array, int depth);
     void ReadMembers(NrbfObject& object, int depth);
-    std::shared_ptr<const NrbfClassLayout> ReadLayout(bool system);
-    void Define(std::int32_t id, NrbfObject object);
+    std::int32_t ReadLayout(bool system);
+    // A new, empty object in the graph under id.
+    NrbfObject& Define(std::int32_t id);
 
     ByteInput& in_;
     const RecordRegistry& registry_;
     NrbfGraph graph_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const NrbfClassLayout>> layouts_;
-    std::unordered_set<std::int32_t> libraries_;
+    NrbfIdTable layoutIds_;  // id of the object that brought a layout -> position in layouts
+    NrbfIdTable libraries_;  // library id -> 0
+    // Array slots that may still be reserved ahead: one per input byte in all, since a run of
+    // nulls fills many elements with one slot and a length alone must not claim memory.
+    std::size_t slotsToReserve_;
 };
 
 }  // namespace Orvanta

@@ -1,5 +1,6 @@
 #include "sdk/store/NrbfPrimitives.h"
 
+#include "engine/core/BitCast.h"
 #include "sdk/store/NrbfError.h"
 
 namespace Orvanta {
@@ -130,49 +131,91 @@ void WritePrimitive(ByteOutput& out, const BoxedValue& value) {
 }
 
 BoxedValue ReadPrimitive(ByteInput& in, PrimitiveType type) {
+    RawPrimitive raw;
+    ReadRawPrimitive(in, type, raw);
+    return ToValue(raw);
+}
+
+void ReadRawPrimitive(ByteInput& in, PrimitiveType type, RawPrimitive& raw) {
     switch (type) {
         case PrimitiveType::Boolean:
-            return in.U8() != 0;
         case PrimitiveType::Byte:
-            return in.U8();
         case PrimitiveType::SByte:
-            return static_cast<std::int8_t>(in.U8());
+            raw.bits = in.U8();
+            break;
         case PrimitiveType::Char:
-            return ReadChar(in);
+            raw.bits = ReadChar(in);
+            break;
         case PrimitiveType::Int16:
-            return static_cast<std::int16_t>(in.U16());
         case PrimitiveType::UInt16:
-            return in.U16();
+            raw.bits = in.U16();
+            break;
         case PrimitiveType::Int32:
-            return in.I32();
         case PrimitiveType::UInt32:
-            return in.U32();
-        case PrimitiveType::Int64:
-            return in.I64();
-        case PrimitiveType::UInt64:
-            return in.U64();
         case PrimitiveType::Single:
-            return in.F32();
+            raw.bits = in.U32();
+            break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
         case PrimitiveType::Double:
-            return in.F64();
         case PrimitiveType::TimeSpan:
-            return TimeSpan{in.I64()};
+            raw.bits = in.U64();
+            break;
         case PrimitiveType::Decimal: {
-            auto parsed = Decimal::Parse(in.String());
+            auto parsed = Decimal::Parse(in.StringView());
             if (!parsed) {
                 throw NrbfError("malformed decimal");
             }
-            return *parsed;
+            raw.decimal = *parsed;
+            break;
         }
-        case PrimitiveType::DateTime: {
-            DateTime date{in.U64()};
-            if (!date.IsValid()) {
+        case PrimitiveType::DateTime:
+            raw.bits = in.U64();
+            if (!DateTime{raw.bits}.IsValid()) {
                 throw NrbfError("date out of range");
             }
-            return date;
-        }
+            break;
         default:
             throw NrbfError("invalid primitive type");
+    }
+    raw.type = type;
+}
+
+BoxedValue ToValue(const RawPrimitive& raw) {
+    const std::uint64_t bits = raw.bits;
+    switch (raw.type) {
+        case PrimitiveType::Boolean:
+            return bits != 0;
+        case PrimitiveType::Byte:
+            return static_cast<std::uint8_t>(bits);
+        case PrimitiveType::SByte:
+            return static_cast<std::int8_t>(bits);
+        case PrimitiveType::Char:
+            return static_cast<char16_t>(bits);
+        case PrimitiveType::Int16:
+            return static_cast<std::int16_t>(bits);
+        case PrimitiveType::UInt16:
+            return static_cast<std::uint16_t>(bits);
+        case PrimitiveType::Int32:
+            return static_cast<std::int32_t>(bits);
+        case PrimitiveType::UInt32:
+            return static_cast<std::uint32_t>(bits);
+        case PrimitiveType::Int64:
+            return static_cast<std::int64_t>(bits);
+        case PrimitiveType::UInt64:
+            return bits;
+        case PrimitiveType::Single:
+            return engine::BitCast<float>(static_cast<std::uint32_t>(bits));
+        case PrimitiveType::Double:
+            return engine::BitCast<double>(bits);
+        case PrimitiveType::TimeSpan:
+            return TimeSpan{static_cast<std::int64_t>(bits)};
+        case PrimitiveType::Decimal:
+            return raw.decimal;
+        case PrimitiveType::DateTime:
+            return DateTime{bits};
+        default:
+            return nullptr;
     }
 }
 

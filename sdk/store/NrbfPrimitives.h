@@ -17,4 +17,15 @@ void WritePrimitive(ByteOutput& out, const BoxedValue& value);
 // Throws NrbfError for a bad code, a malformed char, decimal text or an out-of-range date.
 BoxedValue ReadPrimitive(ByteInput& in, PrimitiveType type);
 
+// A primitive read and checked as ReadPrimitive does, kept raw until it becomes a value: the
+// reader holds many of them, and this form copies as plain bytes.
+struct RawPrimitive {
+    PrimitiveType type = PrimitiveType::None;  // None: a null
+    std::uint64_t bits = 0;  // the value's bits, widened (a char's code unit, a date as stored)
+    Decimal decimal;         // for Decimal
+};
+// Into a fresh raw (null) value, in place: the reader's slots are filled where they stand.
+void ReadRawPrimitive(ByteInput& in, PrimitiveType type, RawPrimitive& raw);
+BoxedValue ToValue(const RawPrimitive& raw);
+
 }  // namespace Orvanta

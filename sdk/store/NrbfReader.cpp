@@ -1,8 +1,8 @@
 #include "sdk/store/NrbfReader.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <string>
+#include <vector>
 
 #include "sdk/store/NrbfError.h"
 #include "sdk/store/NrbfParser.h"
@@ -11,8 +11,9 @@ namespace Orvanta {
 
 namespace {
 
-// Second stage: resolves references and rebuilds values. Record objects are built once per id,
-// so shared objects stay shared; cycles are rejected (they could only leak).
+// Second stage: resolves references and rebuilds values. Each string object becomes one shared
+// string and each record object one record, so shared objects stay shared; cycles are rejected
+// (they could only leak). State is kept by position in the graph, not in maps.
 class GraphResolver {
 public:
     explicit GraphResolver(const NrbfGraph& graph) : graph_(graph) {}
@@ -22,14 +23,21 @@ public:
 private:
     const NrbfObject& Object(std::int32_t id) const;
     const NrbfObject& Array(const NrbfObject& table, std::string_view member) const;
+    const NrbfClassLayout& Layout(const NrbfObject& object) const {
+        return graph_.layouts[static_cast<std::size_t>(object.layout)];
+    }
+    std::string_view Key(const NrbfSlot& slot) const;
     BoxedValue Value(const NrbfSlot& slot, int depth);
-    RecordPtr Build(std::int32_t id, const NrbfObject& object, int depth);
+    BoxedValue& Built(const NrbfObject& object);
+    bool Referenced(const NrbfObject& object);
+    BoxedValue Build(const NrbfObject& object, int depth);
     MemberValue Member(const NrbfClassLayout& layout, const NrbfObject& object,
                        const MemberSpec& spec, int depth);
 
     const NrbfGraph& graph_;
-    std::unordered_map<std::int32_t, RecordPtr> records_;
-    std::unordered_set<std::int32_t> building_;
+    std::vector<BoxedValue> built_;         // by position: the value made of a string or record
+    std::vector<std::uint8_t> referenced_;  // by position: the target of a reference record
+    std::vector<std::uint8_t> building_;    // by position: a record being built
 };
 
 // Walks an array's slots one element at a time, expanding runs of nulls.
@@ -58,20 +66,21 @@ private:
 };
 
 const NrbfObject& GraphResolver::Object(std::int32_t id) const {
-    auto it = graph_.objects.find(id);
-    if (it == graph_.objects.end()) {
+    const NrbfObject* object = graph_.Find(id);
+    if (object == nullptr) {
         throw NrbfError("unresolved reference " + std::to_string(id));
     }
-    return it->second;
+    return *object;
 }
 
 const NrbfObject& GraphResolver::Array(const NrbfObject& table, std::string_view member) const {
-    const auto& names = table.layout->memberNames;
-    auto at = std::find(names.begin(), names.end(), member);
-    if (at == names.end()) {
+    const auto& members = Layout(table).members;
+    auto at = std::find_if(members.begin(), members.end(),
+                           [member](const NrbfMember& m) { return m.name == member; });
+    if (at == members.end()) {
         throw NrbfError("table without " + std::string(member));
     }
-    const NrbfSlot& slot = table.slots[static_cast<std::size_t>(at - names.begin())];
+    const NrbfSlot& slot = table.slots[static_cast<std::size_t>(at - members.begin())];
     if (slot.tag != NrbfSlot::Tag::Reference) {
         throw NrbfError("table " + std::string(member) + " is not an array");
     }
@@ -84,7 +93,7 @@ const NrbfObject& GraphResolver::Array(const NrbfObject& table, std::string_view
 
 Hashtable GraphResolver::Table() {
     const NrbfObject& root = Object(graph_.rootId);
-    if (root.type != NrbfObject::Type::Class || !root.layout->system) {
+    if (root.type != NrbfObject::Type::Class || !Layout(root).system) {
         throw TypeMismatchError("the stream's root is not a table");
     }
     const NrbfObject& keys = Array(root, "Keys");
@@ -93,75 +102,119 @@ Hashtable GraphResolver::Table() {
         throw NrbfError("key and value arrays differ in length");
     }
     Hashtable table;
+    // Keys cannot be nulls, so each slot is at most one entry.
+    table.Reserve(std::min(static_cast<std::size_t>(keys.length), keys.slots.size()));
     Elements nextKey(keys), nextValue(values);
     for (std::int32_t i = 0; i < keys.length; ++i) {
-        BoxedValue key = Value(nextKey.Next(), 0);
-        if (key.Kind() != ValueKind::String) {
-            throw NrbfError("a key that is not a string");
-        }
-        if (!table.Add(key.As<std::string>(), Value(nextValue.Next(), 0))) {
+        std::string_view key = Key(nextKey.Next());
+        if (!table.Add(key, Value(nextValue.Next(), 0))) {
             throw NrbfError("duplicate key");
         }
     }
     return table;
 }
 
+// A key's text in the stream: the table keeps a copy of its own, not a shared string.
+std::string_view GraphResolver::Key(const NrbfSlot& slot) const {
+    if (slot.tag == NrbfSlot::Tag::Reference) {
+        const NrbfObject& object = Object(slot.id);
+        if (object.type == NrbfObject::Type::String) {
+            return object.text;
+        }
+    }
+    throw NrbfError("a key that is not a string");
+}
+
 BoxedValue GraphResolver::Value(const NrbfSlot& slot, int depth) {
     if (slot.tag == NrbfSlot::Tag::Value) {
-        return slot.value;
+        return ToValue(slot.value);
     }
     if (slot.tag == NrbfSlot::Tag::Nulls) {
         throw NrbfError("null run outside an array");
     }
     const NrbfObject& object = Object(slot.id);
     if (object.type == NrbfObject::Type::String) {
-        return object.text;
+        if (!Referenced(object)) {  // met only here, so nothing to share it with
+            return BoxedValue(std::make_shared<const std::string>(object.text));
+        }
+        BoxedValue& text = Built(object);
+        if (text.IsNull()) {
+            text = BoxedValue(std::make_shared<const std::string>(object.text));
+        }
+        return text;
     }
-    if (object.type == NrbfObject::Type::Class && object.layout->registered != nullptr) {
-        return Build(slot.id, object, depth + 1);
+    if (object.type == NrbfObject::Type::Class && Layout(object).registered != nullptr) {
+        return Build(object, depth + 1);
     }
     throw NrbfError("a value that is neither a primitive, a string nor a record");
 }
 
-RecordPtr GraphResolver::Build(std::int32_t id, const NrbfObject& object, int depth) {
-    if (auto done = records_.find(id); done != records_.end()) {
-        return done->second;
+// Only an object that reference records point to can be met twice; the rest need no memory of
+// what they became.
+bool GraphResolver::Referenced(const NrbfObject& object) {
+    if (referenced_.empty()) {
+        referenced_.resize(graph_.objects.size(), 0);
+        for (std::int32_t id : graph_.referenced) {
+            if (const NrbfObject* target = graph_.Find(id)) {
+                referenced_[graph_.PositionOf(*target)] = 1;
+            }
+        }
+    }
+    return referenced_[graph_.PositionOf(object)] != 0;
+}
+
+BoxedValue& GraphResolver::Built(const NrbfObject& object) {
+    if (built_.empty()) {
+        built_.resize(graph_.objects.size());
+    }
+    return built_[graph_.PositionOf(object)];
+}
+
+BoxedValue GraphResolver::Build(const NrbfObject& object, int depth) {
+    if (const BoxedValue& done = Built(object); !done.IsNull()) {
+        return done;
     }
     if (depth > NrbfParser::kMaxDepth) {
         throw NrbfError("records nested too deeply");
     }
-    if (!building_.insert(id).second) {
+    if (building_.empty()) {
+        building_.resize(graph_.objects.size(), 0);
+    }
+    std::uint8_t& building = building_[graph_.PositionOf(object)];
+    if (building != 0) {
         throw NrbfError("a record that contains itself");
     }
-    const RecordClass& recordClass = *object.layout->registered;
+    building = 1;
+    const NrbfClassLayout& layout = Layout(object);
+    const RecordClass& recordClass = *layout.registered;
     std::vector<MemberValue> values;
+    values.reserve(recordClass.members.size());
     for (const MemberSpec& spec : recordClass.members) {
-        values.push_back(Member(*object.layout, object, spec, depth));
+        values.push_back(Member(layout, object, spec, depth));
     }
     RecordPtr record = recordClass.create();
     record->SetMembers(std::move(values));
-    building_.erase(id);
-    records_.emplace(id, record);
-    return record;
+    building = 0;
+    return Built(object) = BoxedValue(std::move(record));
 }
 
 MemberValue GraphResolver::Member(const NrbfClassLayout& layout, const NrbfObject& object,
                                   const MemberSpec& spec, int depth) {
-    auto at = std::find(layout.memberNames.begin(), layout.memberNames.end(), spec.name);
-    if (at == layout.memberNames.end()) {
+    auto at = std::find_if(layout.members.begin(), layout.members.end(),
+                           [&spec](const NrbfMember& m) { return m.name == spec.name; });
+    if (at == layout.members.end()) {
         throw NrbfError("member " + spec.name + " missing");
     }
-    auto index = static_cast<std::size_t>(at - layout.memberNames.begin());
-    BinaryType type = layout.types[index];
+    auto index = static_cast<std::size_t>(at - layout.members.begin());
     const NrbfSlot& slot = object.slots[index];
     switch (spec.kind) {
         case MemberKind::Primitive:
-            if (type != BinaryType::Primitive || layout.primitives[index] != spec.primitive) {
+            if (at->type != BinaryType::Primitive || at->primitive != spec.primitive) {
                 throw NrbfError("member " + spec.name + " has another type");
             }
-            return slot.value;
+            return ToValue(slot.value);
         case MemberKind::Int32Array: {
-            if (slot.tag == NrbfSlot::Tag::Value && slot.value.IsNull()) {
+            if (slot.tag == NrbfSlot::Tag::Value && slot.value.type == PrimitiveType::None) {
                 return Int32Array{};
             }
             const NrbfObject* array =

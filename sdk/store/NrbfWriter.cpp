@@ -1,12 +1,11 @@
 #include "sdk/store/NrbfWriter.h"
 
-#include <deque>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include "sdk/store/ByteOutput.h"
 #include "sdk/store/NrbfError.h"
+#include "sdk/store/NrbfIdGenerator.h"
 #include "sdk/store/NrbfPrimitives.h"
 
 namespace Orvanta {
@@ -16,31 +15,11 @@ namespace {
 // The empty string is one shared object, as in the peer runtime.
 constexpr char kEmptyString = 0;
 
-// Ids in the peer's way: the counter advances for every object looked up except a repeat of the
-// one just looked up, and a new object takes the counter's value.
-class IdGenerator {
-public:
-    std::pair<std::int32_t, bool> Get(const void* object) {
-        if (object == previous_) {
-            return {previousId_, false};
-        }
-        ++current_;
-        auto [it, isNew] = ids_.try_emplace(object, current_);
-        previous_ = object;
-        previousId_ = it->second;
-        return {it->second, isNew};
-    }
-
-private:
-    std::unordered_map<const void*, std::int32_t> ids_;
-    const void* previous_ = nullptr;
-    std::int32_t previousId_ = 0;
-    std::int32_t current_ = 0;
-};
-
 class TableWriter {
 public:
-    explicit TableWriter(const RecordRegistry& registry) : registry_(registry) {}
+    // Ids for the keys, the values and a few more before the id table grows.
+    TableWriter(const RecordRegistry& registry, const Hashtable& table)
+        : registry_(registry), ids_(2 * table.Count() + 8) {}
 
     std::vector<std::uint8_t> Write(const Hashtable& table);
 
@@ -65,8 +44,9 @@ private:
 
     const RecordRegistry& registry_;
     ByteOutput out_;
-    IdGenerator ids_;
-    std::deque<Pending> pending_;
+    NrbfIdGenerator ids_;
+    std::vector<Pending> pending_;  // a queue: written from the front, up to the end
+    std::size_t written_ = 0;
     std::map<std::string, std::int32_t> classIds_;    // class name -> id of its first object
     std::map<std::string, std::int32_t> libraryIds_;  // library name -> library id
     // Member values stay alive until the end, so that no address is reused under an id.
@@ -82,9 +62,8 @@ std::vector<std::uint8_t> TableWriter::Write(const Hashtable& table) {
     WriteTableRecord(table, keysId, valuesId);
     WriteKeys(table, keysId);
     WriteValues(table, valuesId);
-    while (!pending_.empty()) {
-        Pending next = pending_.front();
-        pending_.pop_front();
+    while (written_ < pending_.size()) {
+        Pending next = pending_[written_++];
         if (next.record != nullptr) {
             WriteRecord(*next.record, next.id);
         } else {
@@ -314,7 +293,7 @@ void TableWriter::WriteNumbers(const std::vector<std::int32_t>& numbers, std::in
 
 std::vector<std::uint8_t> NrbfWriter::WriteTable(const Hashtable& table,
                                                  const RecordRegistry& registry) {
-    return TableWriter(registry).Write(table);
+    return TableWriter(registry, table).Write(table);
 }
 
 std::size_t NrbfWriter::BufferSizeFor(std::size_t streamLength) {

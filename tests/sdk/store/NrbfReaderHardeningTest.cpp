@@ -103,6 +103,24 @@ TEST(NrbfReaderAccepts, GapsForwardReferencesAndTrailingBytes) {
     EXPECT_TRUE(table.Find("c")->IsNull());
 }
 
+// Ids far beyond what a stream of this size numbers, and negative ones, are ids like any other.
+TEST(NrbfReaderAccepts, IdsFarFromTheUsualNumbering) {
+    Stream s;
+    s.Header().Table(1, -2, 0x7FFFFFFE);
+    s.Array(-2, 3).String(0x7FFFFFFF, "a").String(-9, "b").String(5, "c");
+    s.Array(0x7FFFFFFE, 3).U8(kRef).I32(-9).U8(kRef).I32(0x7FFFFFFF).U8(kRef).I32(-9).U8(kEnd);
+    Hashtable table = Read(s.bytes());
+    ASSERT_EQ(table.Count(), 3u);
+    EXPECT_EQ(table.Find("a")->As<std::string>(), "b");
+    EXPECT_EQ(table.Find("b")->As<std::string>(), "a");
+    EXPECT_EQ(table.Find("a")->As<SharedString>(), table.Find("c")->As<SharedString>());
+
+    Stream twice;
+    twice.Header().Table().Array(2, 2).String(0x7FFFFFFF, "a").String(0x7FFFFFFF, "b");
+    twice.Array(3, 2).Int(1).Int(2).U8(kEnd);
+    EXPECT_THROW(Read(twice.bytes()), NrbfError);
+}
+
 TEST(NrbfReaderAccepts, RecordObjectsWithLibraryAndClassReuse) {
     RecordRegistry::Global().Add<GameConfig>();
     Stream s;
