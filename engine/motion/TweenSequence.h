@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/motion/TweenCore.h"
+#include "engine/motion/TweenStorage.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ private:
     void SeekForward(double t);
     void SeekBackward(double t);
 
-    std::vector<Item> items_;  // by start time; equal starts in the order added
+    std::vector<Item, TweenAllocator<Item>> items_;  // by start time; equal starts in order added
     double lastAppendStart_ = 0.0;
     double last_ = 0.0;
     long lastLoop_ = 0;

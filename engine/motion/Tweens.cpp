@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SweepOut.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -61,12 +62,8 @@ void Tweens::AdvanceTweens() {
 }
 
 void Tweens::Sweep() {
-    auto dead = std::stable_partition(tweens_.begin(), tweens_.end(),
-                                      [](const auto& t) { return t && !t->done_; });
     // Freed outside the list: a dying tween's captures must not find the list half-erased.
-    std::vector<std::unique_ptr<TweenCore>> freed(std::make_move_iterator(dead),
-                                                  std::make_move_iterator(tweens_.end()));
-    tweens_.erase(dead, tweens_.end());
+    SweepOut(tweens_, spare_, [](const auto& t) { return t && !t->done_; });
 }
 
 int Tweens::Kill(ObjectId target, bool complete) {
