@@ -30,6 +30,9 @@ public:
     bool AppendCallback(Callback fn);
     bool InsertCallback(double time, Callback fn);
 
+    // Room in TweenStorage for `count` sequences' timelines of up to eight items.
+    static void ReserveStorage(std::size_t count);
+
     // With no target of its own, a sequence ends quietly once every target of its tweens is gone.
     bool TargetLost() const override;
     bool HasTarget() const override;

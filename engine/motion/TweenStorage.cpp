@@ -16,6 +16,7 @@ struct FreeBlock {
 
 // Plain pointers: nothing to tear down at thread exit, and the kept blocks stay reachable.
 thread_local std::array<FreeBlock*, kClasses> freeBlocks{};
+thread_local std::array<std::size_t, kClasses> madeBlocks{};
 
 std::size_t ClassOf(std::size_t size) {
     return size == 0 ? 0 : (size - 1) / kStep;
@@ -39,7 +40,19 @@ void* TweenStorage::Take(std::size_t size) {
         freeBlocks[c] = block->next;
         return block;
     }
+    ++madeBlocks[c];
     return ::operator new((c + 1) * kStep);
+}
+
+void TweenStorage::Reserve(std::size_t size, std::size_t count) {
+    const std::size_t c = ClassOf(size);
+    if (!kKeepBlocks || c >= kClasses) {
+        return;
+    }
+    while (madeBlocks[c] < count) {
+        ++madeBlocks[c];
+        Give(::operator new((c + 1) * kStep), size);
+    }
 }
 
 void TweenStorage::Give(void* block, std::size_t size) noexcept {

@@ -4,6 +4,7 @@
 // allocating once it has held the most tweens it ever holds at once. Each thread keeps its own
 // blocks; a block is given back on the thread that took it.
 //
+//   engine::TweenStorage::Reserve(sizeof(T), 16);   // at load
 //   void* p = engine::TweenStorage::Take(sizeof(T));
 //   engine::TweenStorage::Give(p, sizeof(T));
 //   std::vector<Item, engine::TweenAllocator<Item>> items;
@@ -16,6 +17,8 @@ class TweenStorage {
 public:
     static void* Take(std::size_t size);
     static void Give(void* block, std::size_t size) noexcept;
+    // Makes blocks of `size` until this thread has made `count` of them in all, taken or not.
+    static void Reserve(std::size_t size, std::size_t count);
 };
 
 // A standard allocator over TweenStorage, for the containers inside tweens.

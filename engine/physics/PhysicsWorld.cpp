@@ -90,6 +90,8 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     std::vector<Ref<Collider>>& found;
 };
 
+constexpr std::size_t kReservedPairs = 64;
+
 struct PairKey {
     std::uint64_t a, b;
     friend bool operator==(const PairKey&, const PairKey&) = default;
@@ -133,6 +135,11 @@ struct PhysicsWorld::Impl {
         dynamics.setGravity(ToBt(settings.gravity));
         dynamics.setForceUpdateAllAabbs(false);  // static colliders update when they move
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+        // Room for a busy scene's contacts, so that the first charges into a crowd do not grow
+        // the lists mid-play.
+        touching.reserve(kReservedPairs);
+        touchingNow.reserve(kReservedPairs);
+        started.reserve(kReservedPairs);
     }
     ~Impl() {
         for (auto& body : bodies) {
