@@ -1,16 +1,53 @@
 #include "bench/render/CountingAllocator.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <limits.h>
+
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
+#include <LinearMath/btAlignedAllocator.h>
+
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
 
+// Stacks live in fixed storage: keeping one must not allocate.
+constexpr int kDepth = 24;
+constexpr std::size_t kMaxStacks = 4096;
+struct Stack {
+    std::array<void*, kDepth> frames{};
+    int depth = 0;
+};
+std::array<Stack, kMaxStacks> stacks;
+std::size_t kept = 0;
+thread_local bool recording = false;
+
+void Keep() {
+    if (kept == kMaxStacks) {
+        return;
+    }
+    recording = false;  // backtrace may load its unwinder on first use
+    Stack& stack = stacks[kept++];
+    stack.depth = backtrace(stack.frames.data(), kDepth);
+    recording = true;
+}
+
+bool SameStack(const Stack& a, const Stack& b) {
+    return a.depth == b.depth &&
+           std::equal(a.frames.begin(), a.frames.begin() + a.depth, b.frames.begin());
+}
+
 void* Allocate(std::size_t size, std::size_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (recording) {
+        Keep();
+    }
     if (size == 0) {
         size = 1;
     }
@@ -23,10 +60,72 @@ void* Allocate(std::size_t size, std::size_t alignment) {
     return p;
 }
 
+// Bullet allocates through its own functions, not operator new.
+void* BulletAllocate(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (recording) {
+        Keep();
+    }
+    return std::malloc(size);
+}
+
+// Before main: the physics world is made later; what Bullet took before is also malloc's.
+const bool bulletCounted = [] {
+    btAlignedAllocSetCustom(BulletAllocate, std::free);
+    return true;
+}();
+
 }  // namespace
 
 std::uint64_t CountingAllocator::Count() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+void CountingAllocator::RecordStacks(bool on) {
+    recording = on;
+}
+
+void CountingAllocator::PrintStacks(std::FILE* out) {
+    const bool was = recording;
+    recording = false;
+    std::array<bool, kMaxStacks> printed{};
+    std::array<std::size_t, kMaxStacks> counts{};
+    for (std::size_t i = 0; i < kept; ++i) {
+        for (std::size_t j = 0; j <= i; ++j) {
+            if (SameStack(stacks[i], stacks[j])) {
+                ++counts[j];
+                break;
+            }
+        }
+    }
+    for (;;) {
+        std::size_t best = kMaxStacks;
+        for (std::size_t i = 0; i < kept; ++i) {
+            if (counts[i] > 0 && !printed[i] && (best == kMaxStacks || counts[i] > counts[best])) {
+                best = i;
+            }
+        }
+        if (best == kMaxStacks) {
+            break;
+        }
+        printed[best] = true;
+        std::fprintf(out, "allocations: %zu\n", counts[best]);
+        const Stack& stack = stacks[best];
+        for (int f = 1; f < stack.depth; ++f) {  // frame 0 is Keep itself
+            Dl_info info{};
+            if (dladdr(stack.frames[static_cast<std::size_t>(f)], &info) && info.dli_fname) {
+                // One byte back: the return address may be the next line's.
+                const auto offset =
+                    reinterpret_cast<std::uintptr_t>(stack.frames[static_cast<std::size_t>(f)]) -
+                    reinterpret_cast<std::uintptr_t>(info.dli_fbase) - 1;
+                char path[PATH_MAX];
+                const char* module = realpath(info.dli_fname, path) ? path : info.dli_fname;
+                std::fprintf(out, "  %s(+0x%jx)\n", module, static_cast<std::uintmax_t>(offset));
+            }
+        }
+    }
+    kept = 0;
+    recording = was;
 }
 
 void* operator new(std::size_t size) {

@@ -7,11 +7,15 @@
 // before, since the machine's speed drifts between runs. No trace is attached, as in play.
 //
 // Counters are in microseconds; x_sky is the median frame over the median sky frame.
+// With FF_ALLOC_STACKS set, the call stacks of the update's allocations in the timed frames
+// are printed to standard error, for addr2line.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -67,6 +71,7 @@ struct Timings {
     std::vector<double> frame;
     std::uint64_t updateAllocations = 0;
     std::uint64_t renderAllocations = 0;
+    bool recordStacks = std::getenv("FF_ALLOC_STACKS") != nullptr;
 
     explicit Timings(std::size_t frames) {
         update.reserve(frames);
@@ -76,9 +81,11 @@ struct Timings {
     // One stepped and drawn frame.
     void Frame(engine::World& world, engine::SceneRenderer& renderer) {
         const std::uint64_t before = CountingAllocator::Count();
+        CountingAllocator::RecordStacks(recordStacks);
         const Clock::time_point start = Clock::now();
         world.Step(kDt);
         const Clock::time_point stepped = Clock::now();
+        CountingAllocator::RecordStacks(false);
         const std::uint64_t afterStep = CountingAllocator::Count();
         renderer.Render(world, kScreen);
         engine::SceneRenderer::Finish();
@@ -100,6 +107,7 @@ double SkyFrame() {
     camera.clearFlags = engine::CameraClearFlags::SkyGradient;
     engine::SceneRenderer& renderer = BenchRenderer::Get();
     Timings sky(kSkyFrames);
+    sky.recordStacks = false;
     for (int i = 0; i < kSkyFrames; ++i) {
         sky.Frame(world, renderer);
     }
@@ -184,6 +192,10 @@ public:
             }
             timings.Frame(world, renderer);
             clock_ += kDt;
+        }
+        if (timings.recordStacks) {
+            std::fputs("update allocations of the view reported next:\n", stderr);
+            CountingAllocator::PrintStacks(stderr);
         }
         const auto count = static_cast<double>(timings.frame.size());
         if (count == 0) {

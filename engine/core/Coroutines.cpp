@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SweepOut.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -109,13 +110,8 @@ void Coroutines::Prune() {
         return;
     }
     ++depth_;  // destroying a frame may run destructors that call back in
-    std::vector<std::unique_ptr<detail::CoEntry>> ended;
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) {
-        return e->running || !(e->done || e->cancelled);
-    });
-    std::move(keep, entries_.end(), std::back_inserter(ended));
-    entries_.erase(keep, entries_.end());
-    ended.clear();
+    SweepOut(entries_, ended_,
+             [](const auto& e) { return e->running || !(e->done || e->cancelled); });
     --depth_;
 }
 

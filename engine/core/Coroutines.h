@@ -62,6 +62,7 @@ private:
 
     const TimeState& time_;
     std::vector<std::unique_ptr<detail::CoEntry>> entries_;
+    std::vector<std::unique_ptr<detail::CoEntry>> ended_;  // room for a sweep, kept between
     std::uint64_t nextId_ = 0;
     int depth_ = 0;  // > 0 while the scheduler walks its list
 };

@@ -32,6 +32,8 @@ Object::Object() {
     } else {
         index = static_cast<std::uint32_t>(r.slots.size());
         r.slots.push_back({});
+        // Room to free every slot, so that destroying an object never allocates.
+        r.free.reserve(r.slots.capacity());
     }
     r.slots[index].object = this;
     id_ = {index, r.slots[index].generation};

@@ -50,6 +50,15 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+void ParticleSystem::Awake() {
+    Reserve();
+}
+
+// The pool holds the most particles there can be, so emitting never grows it mid-play.
+void ParticleSystem::Reserve() {
+    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+}
+
 void ParticleSystem::OnEnable() {
     if (playOnAwake) {
         Play();
@@ -127,6 +136,9 @@ void ParticleSystem::Age(float dt) {
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles_.size()) >= maxParticles) {
         return;
+    }
+    if (particles_.size() == particles_.capacity()) {
+        Reserve();  // emitted before waking, or maxParticles raised since
     }
     glm::vec3 localPos(0.0f);
     glm::vec3 localDir(0.0f, 0.0f, 1.0f);

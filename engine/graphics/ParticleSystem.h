@@ -82,11 +82,13 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     std::span<const Particle> particles() const { return particles_; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
+    void Reserve();
     void Spawn();
     void Age(float dt);
     void EmitFor(float from, float to);

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+void Animation::Awake() {
+    AnimatedComponent::Awake();
+    playback_.Prepare(gameObject(), clip);
+    for (const auto& c : clips) {
+        playback_.Prepare(gameObject(), c);
+    }
+}
+
 bool Animation::Begin(std::shared_ptr<const AnimationClip> next) {
     if (!next) {
         return false;

@@ -38,6 +38,8 @@ public:
     bool isPlaying() const { return playing_; }
     bool IsPlaying(std::string_view clipName) const;
 
+    // Binds every clip, so that playing one allocates nothing.
+    void Awake() override;
     void Start() override;
 
 protected:

@@ -24,7 +24,8 @@ void AnimationClipPlayback::Start(GameObject& root, std::shared_ptr<const Animat
 
 void AnimationClipPlayback::Clear() {
     clip_.reset();
-    groups_.clear();
+    bindings_.clear();
+    bound_ = 0;
     elapsed_ = 0.0;
     startInclusive_ = true;
 }
@@ -54,16 +55,58 @@ double AnimationClipPlayback::clipTime() const {
 }
 
 void AnimationClipPlayback::Bind(GameObject& root) {
-    groups_.clear();
+    bound_ = bindings_.size();
     if (!clip_) {
         return;
     }
-    for (const ClipBinding& b : clip_->curves()) {
+    std::size_t at = 0;
+    while (at < bindings_.size() && bindings_[at].clip != clip_) {
+        ++at;
+    }
+    if (at == bindings_.size()) {
+        bindings_.push_back(Binding{clip_, {}, false, {}});
+    } else if (StillBound(bindings_[at], root)) {
+        bound_ = at;
+        return;
+    }
+    BindAnew(root, bindings_[at], false);
+    bound_ = at;
+}
+
+void AnimationClipPlayback::Prepare(GameObject& root,
+                                    const std::shared_ptr<const AnimationClip>& clip) {
+    if (!clip || std::any_of(bindings_.begin(), bindings_.end(),
+                             [&](const Binding& b) { return b.clip == clip; })) {
+        return;
+    }
+    bindings_.push_back(Binding{clip, {}, false, {}});
+    BindAnew(root, bindings_.back(), true);
+}
+
+bool AnimationClipPlayback::StillBound(const Binding& binding, GameObject& root) {
+    if (!binding.complete || binding.root != root.id()) {
+        return false;
+    }
+    for (const Group& g : binding.groups) {
+        const GameObject* target = g.path.empty() ? &root : root.FindChild(g.path);
+        if (!target || target->id() != g.target || target->components().size() != g.components) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AnimationClipPlayback::BindAnew(GameObject& root, Binding& binding, bool quiet) {
+    std::vector<Group>& groups = binding.groups;
+    groups.clear();
+    binding.root = root.id();
+    binding.complete = true;
+    for (const ClipBinding& b : binding.clip->curves()) {
         auto same = [&b](const Group& g) {
             return g.path == b.path && g.property == b.property && g.index == b.index;
         };
-        auto found = std::find_if(groups_.begin(), groups_.end(), same);
-        if (found == groups_.end()) {
+        auto found = std::find_if(groups.begin(), groups.end(), same);
+        if (found == groups.end()) {
             GameObject* target = b.path.empty() ? &root : root.FindChild(b.path);
             const AnimatedProperty* property = AnimationProperties::Instance().Find(b.property);
             std::optional<AnimatedAccess> access;
@@ -71,22 +114,40 @@ void AnimationClipPlayback::Bind(GameObject& root) {
                 access = property->bind(*target, b.index);
             }
             if (!access) {
-                Log::Warning("clip '" + clip_->name + "' on '" + root.name() +
-                             "': cannot animate " + b.property + " of '" + b.path + "'");
+                if (!quiet) {
+                    Log::Warning("clip '" + binding.clip->name + "' on '" + root.name() +
+                                 "': cannot animate " + b.property + " of '" + b.path + "'");
+                }
+                binding.complete = false;
                 continue;
             }
-            groups_.push_back(
-                Group{b.path, b.property, b.index, property->arity, std::move(*access), false, {}});
-            found = groups_.end() - 1;
+            groups.push_back(Group{b.path,
+                                   b.property,
+                                   b.index,
+                                   property->arity,
+                                   std::move(*access),
+                                   target->id(),
+                                   target->components().size(),
+                                   false,
+                                   {}});
+            found = groups.end() - 1;
         }
         found->channels.push_back(Channel{&b.curve, b.channel});
         found->whole = found->whole || b.channel < 0;
     }
 }
 
+const std::vector<AnimationClipPlayback::Group>* AnimationClipPlayback::groups() const {
+    return bound_ < bindings_.size() ? &bindings_[bound_].groups : nullptr;
+}
+
 void AnimationClipPlayback::Apply() const {
+    const std::vector<Group>* bound = groups();
+    if (!bound) {
+        return;
+    }
     const float t = static_cast<float>(clipTime());
-    for (const Group& g : groups_) {
+    for (const Group& g : *bound) {
         glm::vec4 value = g.whole ? glm::vec4(0.0f) : g.access.get();
         for (const Channel& c : g.channels) {
             const glm::vec4 sampled = c.curve->Evaluate(t);

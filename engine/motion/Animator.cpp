@@ -55,6 +55,15 @@ void Animator::controller(std::shared_ptr<const AnimatorController> value) {
     }
 }
 
+void Animator::Awake() {
+    AnimatedComponent::Awake();
+    if (controller_) {
+        for (const AnimatorState& s : controller_->states()) {
+            playback_.Prepare(gameObject(), s.clip);
+        }
+    }
+}
+
 // --- parameters ------------------------------------------------------------------------------
 
 const Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type,

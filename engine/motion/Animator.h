@@ -69,6 +69,9 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
+    // Binds every state's clip, so that entering a state in play allocates nothing.
+    void Awake() override;
+
 protected:
     void AdvanceAnimation(float dt) override;
 

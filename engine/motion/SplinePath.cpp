@@ -41,6 +41,10 @@ void SplinePath::closed(bool value) {
     MarkDirty();
 }
 
+void SplinePath::Awake() {
+    LocalLength();
+}
+
 glm::vec3 SplinePath::Point(long index) const {
     const long n = static_cast<long>(points_.size());
     if (closed_) {

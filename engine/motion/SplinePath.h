@@ -57,6 +57,9 @@ public:
     };
     Sample SampleAt(float distance) const;
 
+    // Builds the length table at load rather than at the first query in play.
+    void Awake() override;
+
 private:
     struct Cubic {
         glm::vec3 a, b, c, d;  // a u^3 + b u^2 + c u + d, u in [0, 1]

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/motion/TweenStorage.h"
+
 namespace engine {
 namespace {
 // Frame times summed in floats land a hair before or after the duration; either way it is the end.
@@ -13,6 +15,14 @@ constexpr double kEndTolerance = 1e-5;
 TweenCore::TweenCore(float duration) : duration_(std::max(duration, 0.0f)) {}
 
 TweenCore::~TweenCore() = default;
+
+void* TweenCore::operator new(std::size_t size) {
+    return TweenStorage::Take(size);
+}
+
+void TweenCore::operator delete(void* block, std::size_t size) noexcept {
+    TweenStorage::Give(block, size);
+}
 
 void TweenCore::SetDelay(float seconds) {
     if (!locked()) {

@@ -9,6 +9,7 @@
 // fires once, at the end of the last pass. A tween whose target is destroyed ends without
 // calling anything.
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -26,6 +27,10 @@ public:
 
     explicit TweenCore(float duration);
     ~TweenCore() override;
+
+    // Every tween lives in TweenStorage (the size given back is the tween's own type's).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // Options. Timing options are ignored once the tween has started or sits in a sequence.
     void SetEase(Ease ease) { ease_ = ease; }

@@ -10,6 +10,13 @@ TweenSequence::TweenSequence() : TweenCore(0.0f) {
 
 TweenSequence::~TweenSequence() = default;
 
+void TweenSequence::ReserveStorage(std::size_t count) {
+    TweenStorage::Reserve(sizeof(TweenSequence), count);
+    for (std::size_t items = 1; items <= 8; items *= 2) {  // as the timeline grows
+        TweenStorage::Reserve(items * sizeof(Item), count);
+    }
+}
+
 void TweenSequence::Place(Item item) {
     const double end = item.start + (item.tween ? item.tween->span() : 0.0);
     auto at = std::upper_bound(items_.begin(), items_.end(), item.start,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/motion/TweenCore.h"
+#include "engine/motion/TweenStorage.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
     bool AppendInterval(float seconds);
     bool AppendCallback(Callback fn);
     bool InsertCallback(double time, Callback fn);
+
+    // Room in TweenStorage for `count` sequences' timelines of up to eight items.
+    static void ReserveStorage(std::size_t count);
 
     // With no target of its own, a sequence ends quietly once every target of its tweens is gone.
     bool TargetLost() const override;
@@ -50,7 +54,7 @@ private:
     void SeekForward(double t);
     void SeekBackward(double t);
 
-    std::vector<Item> items_;  // by start time; equal starts in the order added
+    std::vector<Item, TweenAllocator<Item>> items_;  // by start time; equal starts in order added
     double lastAppendStart_ = 0.0;
     double last_ = 0.0;
     long lastLoop_ = 0;

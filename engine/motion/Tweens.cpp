@@ -2,11 +2,39 @@
 
 #include <algorithm>
 
+#include "engine/core/SweepOut.h"
 #include "engine/core/World.h"
+#include "engine/motion/RotationTween.h"
+#include "engine/motion/TweenSequence.h"
+#include "engine/motion/TweenStorage.h"
+#include "engine/motion/ValueTween.h"
 
 namespace engine {
 
-Tweens::Tweens(World& world) : WorldSystem(world) {}
+namespace {
+
+// Tweens a scene may run at once before its storage grows: what grows is taken at load, not
+// when the player first sets things moving.
+constexpr std::size_t kReserved = 32;
+
+void ReserveStorage() {
+    TweenStorage::Reserve(sizeof(TweenCore), kReserved);
+    TweenStorage::Reserve(sizeof(ValueTween<float>), kReserved);
+    TweenStorage::Reserve(sizeof(ValueTween<int>), kReserved);
+    TweenStorage::Reserve(sizeof(ValueTween<glm::vec2>), kReserved);
+    TweenStorage::Reserve(sizeof(ValueTween<glm::vec3>), kReserved);
+    TweenStorage::Reserve(sizeof(ValueTween<glm::vec4>), kReserved);
+    TweenStorage::Reserve(sizeof(RotationTween), kReserved);
+    TweenSequence::ReserveStorage(kReserved);
+}
+
+}  // namespace
+
+Tweens::Tweens(World& world) : WorldSystem(world) {
+    tweens_.reserve(kReserved);
+    spare_.reserve(kReserved);
+    ReserveStorage();
+}
 
 Tweens::~Tweens() {
     // No callbacks while the world comes down; a tween's captures may still touch the list.
@@ -61,12 +89,8 @@ void Tweens::AdvanceTweens() {
 }
 
 void Tweens::Sweep() {
-    auto dead = std::stable_partition(tweens_.begin(), tweens_.end(),
-                                      [](const auto& t) { return t && !t->done_; });
     // Freed outside the list: a dying tween's captures must not find the list half-erased.
-    std::vector<std::unique_ptr<TweenCore>> freed(std::make_move_iterator(dead),
-                                                  std::make_move_iterator(tweens_.end()));
-    tweens_.erase(dead, tweens_.end());
+    SweepOut(tweens_, spare_, [](const auto& t) { return t && !t->done_; });
 }
 
 int Tweens::Kill(ObjectId target, bool complete) {

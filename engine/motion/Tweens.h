@@ -46,6 +46,7 @@ private:
     void Sweep();
 
     std::vector<std::unique_ptr<TweenCore>> tweens_;  // creation order; null where detached
+    std::vector<std::unique_ptr<TweenCore>> spare_;   // room for a sweep, kept between
 };
 
 }  // namespace engine

@@ -101,7 +101,8 @@ void PhysicsBody::Build(btDiscreteDynamicsWorld& world, const PhysicsSettings& s
     scale_ = AbsScale(*object_);
     ReadPose(position_, rotation_);
 
-    std::vector<btTransform> locals;
+    std::vector<btTransform>& locals = locals_;
+    locals.clear();
     trigger_ = !colliders_.empty();
     for (Collider* c : colliders_) {
         const ColliderShape s = c->shape();

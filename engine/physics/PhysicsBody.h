@@ -93,6 +93,7 @@ private:
     std::unique_ptr<btDefaultMotionState> motion_;
     std::unique_ptr<btCollisionObject> object_bt_;
     std::vector<Ref<Collider>> built_;  // colliders in the order of the child shapes
+    std::vector<btTransform> locals_;   // the child shapes' offsets, kept for their storage
 };
 
 }  // namespace engine

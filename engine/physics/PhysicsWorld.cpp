@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -91,6 +90,8 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     std::vector<Ref<Collider>>& found;
 };
 
+constexpr std::size_t kReservedPairs = 64;
+
 struct PairKey {
     std::uint64_t a, b;
     friend bool operator==(const PairKey&, const PairKey&) = default;
@@ -98,12 +99,6 @@ struct PairKey {
         return x.a != y.a ? x.a < y.a : x.b < y.b;
     }
 };
-struct PairHash {
-    std::size_t operator()(const PairKey& k) const {
-        return std::hash<std::uint64_t>{}(k.a * 0x9E3779B97F4A7C15ull ^ k.b);
-    }
-};
-
 struct StartedContact {
     Ref<GameObject> a, b;
     Ref<Collider> colliderA, colliderB;
@@ -112,13 +107,14 @@ struct StartedContact {
     glm::vec3 velocityA{0.0f}, velocityB{0.0f};
 };
 
-void Deliver(const Ref<GameObject>& target, const Collision& collision) {
+// `receivers` is storage kept between calls.
+void Deliver(const Ref<GameObject>& target, const Collision& collision,
+             std::vector<Ref<Component>>& receivers) {
     GameObject* object = target.get();
     if (!object || object->destroying()) {
         return;
     }
-    std::vector<Ref<Component>> receivers;
-    receivers.reserve(object->components().size());
+    receivers.clear();
     for (const auto& c : object->components()) {
         receivers.emplace_back(c.get());
     }
@@ -139,6 +135,11 @@ struct PhysicsWorld::Impl {
         dynamics.setGravity(ToBt(settings.gravity));
         dynamics.setForceUpdateAllAabbs(false);  // static colliders update when they move
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+        // Room for a busy scene's contacts, so that the first charges into a crowd do not grow
+        // the lists mid-play.
+        touching.reserve(kReservedPairs);
+        touchingNow.reserve(kReservedPairs);
+        started.reserve(kReservedPairs);
     }
     ~Impl() {
         for (auto& body : bodies) {
@@ -170,7 +171,8 @@ struct PhysicsWorld::Impl {
 
     void Sync();
     void Step(float dt);
-    std::vector<StartedContact> CollectStarted();
+    // Fills `started` with the pairs that began touching in the last step.
+    void CollectStarted();
     RaycastHit MakeHit(const PhysicsBody& body, int child, const btVector3& point,
                        const btVector3& normal, float distance) const;
     float RayLength(const btVector3& from, float maxDistance);
@@ -186,6 +188,8 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::uint64_t, PhysicsBody*> byKey;
     std::vector<PairKey> touching;     // sorted; pairs in contact after the last step
     std::vector<PairKey> touchingNow;  // the next step's, kept for its storage
+    std::vector<StartedContact> started;
+    std::vector<Ref<Component>> receivers;  // one contact's, kept for their storage
 };
 
 void PhysicsWorld::Impl::Sync() {
@@ -218,11 +222,10 @@ void PhysicsWorld::Impl::Step(float dt) {
     }
 }
 
-std::vector<StartedContact> PhysicsWorld::Impl::CollectStarted() {
+void PhysicsWorld::Impl::CollectStarted() {
     std::vector<PairKey>& now = touchingNow;
     now.clear();
-    std::unordered_set<PairKey, PairHash> reported;
-    std::vector<StartedContact> started;
+    started.clear();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -245,8 +248,10 @@ std::vector<StartedContact> PhysicsWorld::Impl::CollectStarted() {
         if (!was && pt.getDistance() > 0.0f) {
             continue;
         }
+        // A new pair already in `now` was reported from another manifold of this step.
+        const bool reported = !was && std::find(now.begin(), now.end(), key) != now.end();
         now.push_back(key);
-        if (was || !reported.insert(key).second) {
+        if (was || reported) {
             continue;
         }
         StartedContact c;
@@ -263,7 +268,6 @@ std::vector<StartedContact> PhysicsWorld::Impl::CollectStarted() {
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
     std::swap(touching, now);
-    return started;
 }
 
 RaycastHit PhysicsWorld::Impl::MakeHit(const PhysicsBody& body, int child, const btVector3& point,
@@ -298,11 +302,14 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep(float dt) {
     impl_->Step(dt);
-    const std::vector<StartedContact> started = impl_->CollectStarted();
+    impl_->CollectStarted();
     // Receivers may destroy, disable or move anything; from here on only handles are used.
-    for (const StartedContact& c : started) {
-        Deliver(c.a, Collision{c.b, c.colliderB, c.point, c.normalOnB, c.velocityB - c.velocityA});
-        Deliver(c.b, Collision{c.a, c.colliderA, c.point, -c.normalOnB, c.velocityA - c.velocityB});
+    std::vector<Ref<Component>>& receivers = impl_->receivers;
+    for (const StartedContact& c : impl_->started) {
+        Deliver(c.a, Collision{c.b, c.colliderB, c.point, c.normalOnB, c.velocityB - c.velocityA},
+                receivers);
+        Deliver(c.b, Collision{c.a, c.colliderA, c.point, -c.normalOnB, c.velocityA - c.velocityB},
+                receivers);
     }
 }
 

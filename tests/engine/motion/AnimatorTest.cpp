@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AnimatorFixture.h"
 
 namespace engine::test {
@@ -298,6 +300,70 @@ TEST_F(AnimatorTest, DestroyingTheObjectFromAnEventEndsThePass) {
     EXPECT_EQ(seen, (Events{"DestroyObject"}));
     Frames(2);
     EXPECT_EQ(world.FindObjectOfType<Animator>(), nullptr);
+}
+
+// A state entered again animates the child its clip names as the hierarchy stands then, however
+// the child changed while another state played.
+TEST_F(AnimatorTest, ReenteredStateFindsTheChildItAnimatesAnew) {
+    struct Case {
+        const char* name;
+        bool armAtStart;
+        bool oldArmLives;  // and must no longer move
+        // While resting: changes the hierarchy; returns the arm the clip should move after.
+        std::function<GameObject*(World&, GameObject& root, GameObject* arm)> change;
+    };
+    const Case cases[] = {
+        {"replaced", true, false,
+         [](World& w, GameObject& root, GameObject* arm) {
+             w.DestroyImmediate(arm);
+             return &w.CreateGameObject("Arm", &root.transform());
+         }},
+        {"moved away", true, true,
+         [](World& w, GameObject& /*root*/, GameObject* arm) {
+             arm->transform().SetParent(&w.CreateGameObject("Elsewhere").transform());
+             return static_cast<GameObject*>(nullptr);
+         }},
+        {"made late", false, false,
+         [](World& w, GameObject& root, GameObject* /*arm*/) {
+             return &w.CreateGameObject("Arm", &root.transform());
+         }},
+    };
+    auto wave = std::make_shared<AnimationClip>();
+    wave->name = "Wave";
+    wave->length = 1.0f;
+    wave->loop = true;
+    ASSERT_TRUE(wave->AddCurve("Arm", "localPosition.x", ClipCurve::Scalar({{0, 0}, {1, 10}})));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddParameter("resting", AnimatorParameterType::Bool);
+    controller->AddState("Wave", wave);
+    controller->AddState("Rest", Clip("Rest", 1.0f, true));
+    controller->AddTransition("Wave", "Rest")->When("resting", AnimatorConditionMode::If);
+    controller->AddTransition("Rest", "Wave")->When("resting", AnimatorConditionMode::IfNot);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = world.CreateGameObject("root");
+        GameObject* arm =
+            c.armAtStart ? &world.CreateGameObject("Arm", &root.transform()) : nullptr;
+        Animator& animator = root.AddComponent<Animator>();
+        animator.controller(controller);
+        Frames(15);
+        animator.SetBool("resting", true);
+        Frames(2);
+        GameObject* moving = c.change(world, root, arm);
+        if (c.oldArmLives) {
+            arm->transform().localPosition({-1, 0, 0});
+        }
+        animator.SetBool("resting", false);
+        Frames(15);
+        EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsName("Wave"));
+        if (moving) {
+            EXPECT_GT(moving->transform().localPosition().x, 1.0f);
+        }
+        if (c.oldArmLives) {
+            EXPECT_EQ(arm->transform().localPosition().x, -1.0f);
+        }
+    }
 }
 
 }  // namespace
