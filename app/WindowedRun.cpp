@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -76,6 +77,9 @@ bool WindowedRun::Start() {
         err_ << "frostfinger: cannot open the window: " << error << '\n';
         status_ = 1;
         return false;
+    }
+    if (std::getenv("FROSTFINGER_STARTUP_STAMP")) {
+        windowOpened_ = std::chrono::steady_clock::now();
     }
     engine::Random::InitState(options_.seed);
     dataFolder_.emplace(options_.dataDir);
@@ -178,7 +182,22 @@ bool WindowedRun::Pass() {
         }
     }
     window_->Swap();
+    if (frame_ == 1 && windowOpened_) {
+        StampStartup();
+        windowOpened_.reset();
+    }
     return true;
+}
+
+// On the steady clock (CLOCK_MONOTONIC), which a launcher reads too: process start to the first
+// game frame is measured from outside, loading the program and its libraries included.
+void WindowedRun::StampStartup() const {
+    const auto at = [](std::chrono::steady_clock::time_point t) {
+        return std::to_string(Seconds(t.time_since_epoch()));
+    };
+    err_ << "frostfinger: start-up: window open at " << at(*windowOpened_)
+         << " s, first game frame swapped at " << at(std::chrono::steady_clock::now())
+         << " s (steady clock)\n";
 }
 
 int WindowedRun::Finish() {

@@ -61,6 +61,7 @@ public:
 private:
     bool TimeIsUp() const;
     void Resize();
+    void StampStartup() const;
 
     const RunOptions& options_;
     std::ostream& out_;
@@ -91,4 +92,6 @@ private:
     bool finished_ = false;
     int status_ = 0;
     std::chrono::steady_clock::time_point last_;
+    // With FROSTFINGER_STARTUP_STAMP set, when the window opened (stamped at the first game frame).
+    std::optional<std::chrono::steady_clock::time_point> windowOpened_;
 };
