@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "app/CheckedData.h"
 #include "app/FramePresenter.h"
 #include "app/GameScenes.h"
 #include "app/SceneClock.h"
 #include "engine/core/World.h"
+#include "engine/data/Template.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"
@@ -25,7 +27,8 @@ DataFolderOverride::~DataFolderOverride() {
 }
 
 bool StartFirstScene(engine::World& world, const std::string& firstScene, std::ostream& err) {
-    if (const int problems = GameScenes::CheckData(firstScene); problems > 0) {
+    CheckedData& checked = world.System<CheckedData>();
+    if (const int problems = GameScenes::CheckData(firstScene, checked.templates); problems > 0) {
         err << "frostfinger: the game's data has " << problems << " problem"
             << (problems == 1 ? "" : "s") << " (above); not starting\n";
         return false;
