@@ -130,6 +130,10 @@ void WindowedRun::Resize() {
     world_->System<engine::Input>().SetScreenSize(window_->drawableSize());
 }
 
+bool WindowedRun::sceneLoadPending() const {
+    return world_ && world_->sceneLoadPending();
+}
+
 std::optional<double> WindowedRun::seconds() const {
     return clock_ ? clock_->seconds() : std::nullopt;
 }

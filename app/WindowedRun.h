@@ -54,6 +54,8 @@ public:
     int Finish();
 
     bool paused() const { return pause_.paused(); }
+    // A scene asked for during the last frame loads at the start of the next.
+    bool sceneLoadPending() const;
     // Seconds since the game scene's first frame; nullopt before it.
     std::optional<double> seconds() const;
     engine::GlWindow& window() { return *window_; }
