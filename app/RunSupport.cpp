@@ -28,7 +28,13 @@ DataFolderOverride::~DataFolderOverride() {
 
 bool StartFirstScene(engine::World& world, const std::string& firstScene, std::ostream& err) {
     CheckedData& checked = world.System<CheckedData>();
-    if (const int problems = GameScenes::CheckData(firstScene, checked.templates); problems > 0) {
+    return StartCheckedScene(world, firstScene,
+                             GameScenes::CheckData(firstScene, checked.templates), err);
+}
+
+bool StartCheckedScene(engine::World& world, const std::string& firstScene, int problems,
+                       std::ostream& err) {
+    if (problems > 0) {
         err << "frostfinger: the game's data has " << problems << " problem"
             << (problems == 1 ? "" : "s") << " (above); not starting\n";
         return false;

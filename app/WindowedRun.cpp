@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <utility>
 
 #include "app/AutoPlayer.h"
+#include "app/CheckedData.h"
 #include "app/GameScenes.h"
 #include "app/GlPresenter.h"
 #include "app/SceneClock.h"
@@ -49,6 +51,14 @@ private:
     std::unique_ptr<engine::MixerAudio> mixer_;
 };
 
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kCheckLaunch = std::launch::deferred;  // the page has no threads
+#else
+constexpr std::launch kCheckLaunch = std::launch::async;
+#endif
+}  // namespace
+
 WindowedRun::WindowedRun(const RunOptions& options, std::ostream& out, std::ostream& err,
                          Pacing pacing)
     : options_(options), out_(out), err_(err), pacing_(pacing) {}
@@ -69,18 +79,6 @@ bool WindowedRun::Start() {
         status_ = 2;
         return false;
     }
-    engine::GlWindowOptions windowOptions;
-    windowOptions.size = options_.window.value_or(glm::ivec2(540, 960));
-    std::string error;
-    window_ = engine::GlWindow::Create(windowOptions, error);
-    if (!window_) {
-        err_ << "frostfinger: cannot open the window: " << error << '\n';
-        status_ = 1;
-        return false;
-    }
-    if (std::getenv("FROSTFINGER_STARTUP_STAMP")) {
-        windowOpened_ = std::chrono::steady_clock::now();
-    }
     engine::Random::InitState(options_.seed);
     dataFolder_.emplace(options_.dataDir);
     store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::DefaultFile());
@@ -99,6 +97,27 @@ bool WindowedRun::Start() {
             std::max(world_->time().maximumDeltaTime, static_cast<float>(options_.fixedDt));
     }
     const std::string firstScene = GameScenes::Install(*world_, GameScenes::AssetsFolder());
+    // Opening the window and its GL context is most of the start-up and uses no asset: the data
+    // check reads and checks every template meanwhile. Nothing here touches the asset cache
+    // until the check is over.
+    CheckedData& checked = world_->System<CheckedData>();
+    std::future<int> check = std::async(kCheckLaunch, [&checked, &firstScene] {
+        return GameScenes::CheckData(firstScene, checked.templates);
+    });
+    engine::GlWindowOptions windowOptions;
+    windowOptions.size = options_.window.value_or(glm::ivec2(540, 960));
+    std::string error;
+    window_ = engine::GlWindow::Create(windowOptions, error);
+    if (window_ && std::getenv("FROSTFINGER_STARTUP_STAMP")) {
+        windowOpened_ = std::chrono::steady_clock::now();
+    }
+    const int problems = check.get();
+    if (!window_) {
+        err_ << "frostfinger: cannot open the window: " << error << '\n';
+        status_ = 1;
+        return false;
+    }
+
     clock_ = &world_->AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
     engine::Input& input = world_->System<engine::Input>();
     sdl_ = &static_cast<engine::SdlInput&>(input.AddSource(std::make_unique<engine::SdlInput>()));
@@ -117,7 +136,7 @@ bool WindowedRun::Start() {
     // --frames and --seconds end a windowed run too (demos, checks under a virtual display),
     // counted from the game scene's first frame.
     frameLimit_ = options_.frames ? *options_.frames : -1;
-    if (!StartFirstScene(*world_, firstScene, err_)) {
+    if (!StartCheckedScene(*world_, firstScene, problems, err_)) {
         status_ = 1;
         return false;
     }
