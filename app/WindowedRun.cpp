@@ -195,6 +195,12 @@ bool WindowedRun::Pass() {
                                    : static_cast<float>(Seconds(started - last_)));
     last_ = started;
     const auto stepped = std::chrono::steady_clock::now();
+    // The start-up picture's frames have time to spare (its first one is on screen by now):
+    // the game's first frame then finds its programs compiled.
+    if (!warmedUp_ && !clock_->seconds() && world_->time().frameCount > 1) {
+        presenter_->WarmUp();
+        warmedUp_ = true;
+    }
     presenter_->Present(*world_);
     if (clock_->seconds()) {
         stats_.Add(Seconds(stepped - started), Seconds(std::chrono::steady_clock::now() - stepped));

@@ -89,6 +89,7 @@ private:
     FrameStats stats_;
     PauseLatch pause_;
     long frame_ = 0;
+    bool warmedUp_ = false;
     long frameLimit_ = -1;
     bool quit_ = false;
     bool finished_ = false;

@@ -361,6 +361,40 @@ void MeshPass::Draw(const std::vector<Batch>& batches, RenderStats& stats) {
     glFrontFace(GL_CCW);
 }
 
+void MeshPass::WarmUp() {
+    // One instance whose model matrix is all zeros: every vertex lands on one point.
+    instanceData_.assign(VertexLayout::kFloatsPerInstance, 0.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
+    const GpuMesh& quad = meshes_.Get(*quad_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.white());
+    current_ = nullptr;
+    for (const int blend :
+         {static_cast<int>(BlendMode::Opaque), static_cast<int>(BlendMode::Transparent)}) {
+        for (std::size_t i = 0; i < variants_.size(); ++i) {
+            State state;
+            state.blend = blend;
+            state.textured = (i & 2) != 0;
+            state.doubleSided = (i & 1) != 0;
+            Apply(state);
+            if (!current_->program.id()) {
+                continue;
+            }
+            glBindVertexArray(quad.vertexArray());
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            PointInstances(0);
+            glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount(), GL_UNSIGNED_INT, nullptr, 1);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    instanceData_.clear();
+}
+
 void MeshPass::DrawOpaque(RenderStats& stats) {
     Draw(opaque_, stats);
 }

@@ -33,6 +33,9 @@ public:
     void Prepare(World& world, const FrameView& view, RenderStats& stats);
     void DrawOpaque(RenderStats& stats);
     void DrawTransparent(RenderStats& stats);
+    // One draw of nothing visible with every program variant in the opaque and the transparent
+    // state (see SceneRenderer::WarmUp).
+    void WarmUp();
 
     // Every program variant, for reporting the ones that did not link.
     std::array<const GlProgram*, 4> programs() const;

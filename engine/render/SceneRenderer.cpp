@@ -100,6 +100,22 @@ void SceneRenderer::DrawSky(const FrameView& view) {
     ++stats_.drawCalls;
 }
 
+void SceneRenderer::WarmUp() {
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    meshPass_->WarmUp();
+    if (sky_->id()) {
+        FrameView view;
+        view.viewport = glm::ivec2(1);
+        view.skyBottom = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        view.skyTop = glm::vec4(1.0f);
+        DrawSky(view);
+    }
+    glDisable(GL_DEPTH_TEST);
+    stats_ = {};
+}
+
 void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
     stats_ = {};
     glViewport(0, 0, viewport.x, viewport.y);
