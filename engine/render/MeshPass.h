@@ -37,9 +37,6 @@ public:
     // state (see SceneRenderer::WarmUp).
     void WarmUp();
 
-    // Every program variant, for reporting the ones that did not link.
-    std::array<const GlProgram*, 4> programs() const;
-
 private:
     struct State {
         int queue = 0;
@@ -95,11 +92,13 @@ private:
         Uniforms uniforms;
     };
     static std::size_t VariantIndex(const State& state);
+    // Made and compiled at first use; a program that does not link is logged then.
+    const Variant& VariantAt(std::size_t index);
     void SetFrameUniforms(const Variant& variant, const FrameView& view) const;
 
     MeshCache& meshes_;
     TextureCache& textures_;
-    std::array<std::unique_ptr<Variant>, 4> variants_;  // by VariantIndex
+    std::array<std::unique_ptr<Variant>, 4> variants_;  // by VariantIndex, made by VariantAt
     const Variant* current_ = nullptr;                  // bound by Apply
     std::shared_ptr<Mesh> quad_;
     unsigned instanceBuffer_ = 0;

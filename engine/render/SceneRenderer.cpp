@@ -36,14 +36,8 @@ SceneRenderer::SceneRenderer()
       skyInvHeightUniform_(sky_->Uniform("uInvHeight")) {
     RegisterBitmapLoader();
     glGenVertexArrays(1, &skyVao_);
-    std::vector<const GlProgram*> programs{sky_.get()};
-    for (const GlProgram* variant : meshPass_->programs()) {
-        programs.push_back(variant);
-    }
-    for (const GlProgram* program : programs) {
-        if (!program->id()) {
-            Log::Error("renderer: " + program->error());
-        }
+    if (!sky_->id()) {
+        Log::Error("renderer: " + sky_->error());  // the mesh programs report their own
     }
 }
 
