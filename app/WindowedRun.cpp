@@ -80,17 +80,6 @@ bool WindowedRun::Start() {
         return false;
     }
     engine::Random::InitState(options_.seed);
-    dataFolder_.emplace(options_.dataDir);
-    store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::DefaultFile());
-    installedStore_.emplace(store_.get());
-    analyticsLog_ =
-        std::make_unique<AnalyticsLog>(engine::DataFolder::Path() / AnalyticsLog::kFileName);
-    installedAnalyticsLog_.emplace(analyticsLog_.get());
-    ApplyLevel(options_, *store_);
-    haptics_ = std::make_unique<TracedHaptics>();
-    installedHaptics_.emplace(haptics_.get());
-    sound_ = std::make_unique<SoundDevice>();
-
     world_ = std::make_unique<engine::World>();
     if (pacing_.fixedStep) {
         world_->time().maximumDeltaTime =
@@ -117,6 +106,16 @@ bool WindowedRun::Start() {
         status_ = 1;
         return false;
     }
+    dataFolder_.emplace(options_.dataDir);
+    store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::DefaultFile());
+    installedStore_.emplace(store_.get());
+    analyticsLog_ =
+        std::make_unique<AnalyticsLog>(engine::DataFolder::Path() / AnalyticsLog::kFileName);
+    installedAnalyticsLog_.emplace(analyticsLog_.get());
+    ApplyLevel(options_, *store_);
+    haptics_ = std::make_unique<TracedHaptics>();
+    installedHaptics_.emplace(haptics_.get());
+    sound_ = std::make_unique<SoundDevice>();
 
     clock_ = &world_->AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
     engine::Input& input = world_->System<engine::Input>();
