@@ -50,6 +50,12 @@ std::string GameScenes::ClockedScene(const std::string& firstScene) {
 }
 
 int GameScenes::CheckData(const std::string& firstScene) {
+    std::vector<std::shared_ptr<const engine::Template>> read;
+    return CheckData(firstScene, read);
+}
+
+int GameScenes::CheckData(const std::string& firstScene,
+                          std::vector<std::shared_ptr<const engine::Template>>& read) {
     const std::uint64_t before = engine::Log::ErrorCount();
     std::vector<std::string> files{"Scenes/" + firstScene};
     if (const std::string game = ClockedScene(firstScene); game != firstScene) {
@@ -64,7 +70,9 @@ int GameScenes::CheckData(const std::string& firstScene) {
     }
     for (const std::string& path : files) {
         // A template with problems still loads its sound parts: its problems are what counts.
-        (void)engine::Template::Load(path);
+        if (std::shared_ptr<const engine::Template> loaded = engine::Template::Load(path)) {
+            read.push_back(std::move(loaded));
+        }
     }
     return static_cast<int>(engine::Log::ErrorCount() - before);
 }

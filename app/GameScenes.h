@@ -2,11 +2,14 @@
 // Which scenes a run loads, and from where.
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+class Template;
 class World;
-}
+}  // namespace engine
 
 class GameScenes {
 public:
@@ -24,6 +27,9 @@ public:
 
     // Reads the first scene, the game scene it leads to, and every level template (with the
     // templates and assets they name) before anything starts; each problem is logged with
-    // file, object and field. The number of them.
+    // file, object and field. The number of them. What it read is added to `read`, so that a
+    // holder keeps it from being read again when the game frees unused assets.
+    static int CheckData(const std::string& firstScene,
+                         std::vector<std::shared_ptr<const engine::Template>>& read);
     static int CheckData(const std::string& firstScene);
 };

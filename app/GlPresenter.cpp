@@ -35,6 +35,10 @@ void GlPresenter::Present(engine::World& world) {
     presented_ = true;
 }
 
+void GlPresenter::WarmUp() {
+    renderer_->WarmUp();
+}
+
 bool GlPresenter::WriteScreenshot(const std::filesystem::path& png, std::string& error) {
     if (!presented_) {
         error = "no frame has been drawn yet";

@@ -22,6 +22,9 @@ public:
     ~GlPresenter() override;
 
     void Present(engine::World& world) override;
+    // Before a Present: has the driver compile what a scene with meshes and a sky draws with
+    // (engine::SceneRenderer::WarmUp), in a frame that has time to spare.
+    void WarmUp();
     bool WriteScreenshot(const std::filesystem::path& png, std::string& error) override;
 
     const engine::SceneRenderer& renderer() const { return *renderer_; }

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "app/CheckedData.h"
 #include "app/CommandLine.h"
 #include "app/FramePresenter.h"
 #include "app/GameScenes.h"
 #include "app/SceneClock.h"
 #include "engine/core/World.h"
+#include "engine/data/Template.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptedInput.h"
@@ -28,7 +30,14 @@ DataFolderOverride::~DataFolderOverride() {
 }
 
 bool StartFirstScene(engine::World& world, const std::string& firstScene, std::ostream& err) {
-    if (const int problems = GameScenes::CheckData(firstScene); problems > 0) {
+    CheckedData& checked = world.System<CheckedData>();
+    return StartCheckedScene(world, firstScene,
+                             GameScenes::CheckData(firstScene, checked.templates), err);
+}
+
+bool StartCheckedScene(engine::World& world, const std::string& firstScene, int problems,
+                       std::ostream& err) {
+    if (problems > 0) {
         err << "frostfinger: the game's data has " << problems << " problem"
             << (problems == 1 ? "" : "s") << " (above); not starting\n";
         return false;

@@ -85,6 +85,10 @@ private:
 // Checks the game's data, then loads the first scene. False, with the message on err, when the
 // data has problems (each logged above; nothing has started) or the scene did not load.
 bool StartFirstScene(engine::World& world, const std::string& firstScene, std::ostream& err);
+// The same after GameScenes::CheckData found `problems` (its templates held by the world's
+// CheckedData).
+bool StartCheckedScene(engine::World& world, const std::string& firstScene, int problems,
+                       std::ostream& err);
 
 // A headless run's start-up: the frames before the game scene's first one. A start-up that has
 // not reached the game scene after kSeconds of game time never will, and ends the run.

@@ -31,7 +31,9 @@ int RunWindowed(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     FramePacer pacer(RefreshRate(run.window()), SDL_GL_GetSwapInterval() != 0);
     while (run.Pass()) {
-        if (run.paused()) {
+        // The next frame loads a scene (the game after the start-up picture): it starts at once,
+        // since waiting for the display's period would only delay the new scene's first frame.
+        if (run.paused() || run.sceneLoadPending()) {
             pacer.Restart();
             continue;
         }

@@ -3,11 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <future>
 #include <string>
 #include <utility>
 
 #include "Scripts/Data/PlayerData.h"
 #include "app/AutoPlayer.h"
+#include "app/CheckedData.h"
 #include "app/GameScenes.h"
 #include "app/GlPresenter.h"
 #include "app/SceneClock.h"
@@ -49,6 +52,14 @@ private:
     std::unique_ptr<engine::MixerAudio> mixer_;
 };
 
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kCheckLaunch = std::launch::deferred;  // the page has no threads
+#else
+constexpr std::launch kCheckLaunch = std::launch::async;
+#endif
+}  // namespace
+
 WindowedRun::WindowedRun(const RunOptions& options, std::ostream& out, std::ostream& err,
                          Pacing pacing)
     : options_(options), out_(out), err_(err), pacing_(pacing) {}
@@ -69,16 +80,33 @@ bool WindowedRun::Start() {
         status_ = 2;
         return false;
     }
+    engine::Random::InitState(options_.seed);
+    world_ = std::make_unique<engine::World>();
+    if (pacing_.fixedStep) {
+        world_->time().maximumDeltaTime =
+            std::max(world_->time().maximumDeltaTime, static_cast<float>(options_.fixedDt));
+    }
+    const std::string firstScene = GameScenes::Install(*world_, GameScenes::AssetsFolder());
+    // Opening the window and its GL context is most of the start-up and uses no asset: the data
+    // check reads and checks every template meanwhile. Nothing here touches the asset cache
+    // until the check is over.
+    CheckedData& checked = world_->System<CheckedData>();
+    std::future<int> check = std::async(kCheckLaunch, [&checked, &firstScene] {
+        return GameScenes::CheckData(firstScene, checked.templates);
+    });
     engine::GlWindowOptions windowOptions;
     windowOptions.size = options_.window.value_or(glm::ivec2(540, 960));
     std::string error;
     window_ = engine::GlWindow::Create(windowOptions, error);
+    if (window_ && std::getenv("FROSTFINGER_STARTUP_STAMP")) {
+        windowOpened_ = std::chrono::steady_clock::now();
+    }
+    const int problems = check.get();
     if (!window_) {
         err_ << "frostfinger: cannot open the window: " << error << '\n';
         status_ = 1;
         return false;
     }
-    engine::Random::InitState(options_.seed);
     dataFolder_.emplace(options_.dataDir);
     store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::DefaultFile());
     installedStore_.emplace(store_.get());
@@ -94,12 +122,6 @@ bool WindowedRun::Start() {
     installedHaptics_.emplace(haptics_.get());
     sound_ = std::make_unique<SoundDevice>();
 
-    world_ = std::make_unique<engine::World>();
-    if (pacing_.fixedStep) {
-        world_->time().maximumDeltaTime =
-            std::max(world_->time().maximumDeltaTime, static_cast<float>(options_.fixedDt));
-    }
-    const std::string firstScene = GameScenes::Install(*world_, GameScenes::AssetsFolder());
     clock_ = &world_->AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
     engine::Input& input = world_->System<engine::Input>();
     recording_.Install(input, *clock_);
@@ -122,7 +144,7 @@ bool WindowedRun::Start() {
     // --frames and --seconds end a windowed run too (demos, checks under a virtual display),
     // counted from the game scene's first frame.
     frameLimit_ = options_.frames ? *options_.frames : -1;
-    if (!StartFirstScene(*world_, firstScene, err_)) {
+    if (!StartCheckedScene(*world_, firstScene, problems, err_)) {
         status_ = 1;
         return false;
     }
@@ -133,6 +155,10 @@ bool WindowedRun::Start() {
 void WindowedRun::Resize() {
     sdl_->SetSurface(window_->windowSize(), window_->drawableSize());
     world_->System<engine::Input>().SetScreenSize(window_->drawableSize());
+}
+
+bool WindowedRun::sceneLoadPending() const {
+    return world_ && world_->sceneLoadPending();
 }
 
 std::optional<double> WindowedRun::seconds() const {
@@ -179,6 +205,12 @@ bool WindowedRun::Pass() {
     world_->Step(dt);
     last_ = started;
     const auto stepped = std::chrono::steady_clock::now();
+    // The start-up picture's frames have time to spare (its first one is on screen by now):
+    // the game's first frame then finds its programs compiled.
+    if (!warmedUp_ && !clock_->seconds() && world_->time().frameCount > 1) {
+        presenter_->WarmUp();
+        warmedUp_ = true;
+    }
     presenter_->Present(*world_);
     if (clock_->seconds()) {
         stats_.Add(Seconds(stepped - started), Seconds(std::chrono::steady_clock::now() - stepped));
@@ -189,7 +221,22 @@ bool WindowedRun::Pass() {
         }
     }
     window_->Swap();
+    if (frame_ == 1 && windowOpened_) {
+        StampStartup();
+        windowOpened_.reset();
+    }
     return true;
+}
+
+// On the steady clock (CLOCK_MONOTONIC), which a launcher reads too: process start to the first
+// game frame is measured from outside, loading the program and its libraries included.
+void WindowedRun::StampStartup() const {
+    const auto at = [](std::chrono::steady_clock::time_point t) {
+        return std::to_string(Seconds(t.time_since_epoch()));
+    };
+    err_ << "frostfinger: start-up: window open at " << at(*windowOpened_)
+         << " s, first game frame swapped at " << at(std::chrono::steady_clock::now())
+         << " s (steady clock)\n";
 }
 
 int WindowedRun::Finish() {

@@ -54,6 +54,8 @@ public:
     int Finish();
 
     bool paused() const { return pause_.paused(); }
+    // A scene asked for during the last frame loads at the start of the next.
+    bool sceneLoadPending() const;
     // Seconds since the game scene's first frame; nullopt before it.
     std::optional<double> seconds() const;
     engine::GlWindow& window() { return *window_; }
@@ -61,6 +63,7 @@ public:
 private:
     bool TimeIsUp() const;
     void Resize();
+    void StampStartup() const;
 
     RunOptions options_;  // with a recording's set-up where the command line gives none
     std::ostream& out_;
@@ -87,9 +90,12 @@ private:
     FrameStats stats_;
     PauseLatch pause_;
     long frame_ = 0;
+    bool warmedUp_ = false;
     long frameLimit_ = -1;
     bool quit_ = false;
     bool finished_ = false;
     int status_ = 0;
     std::chrono::steady_clock::time_point last_;
+    // With FROSTFINGER_STARTUP_STAMP set, when the window opened (stamped at the first game frame).
+    std::optional<std::chrono::steady_clock::time_point> windowOpened_;
 };

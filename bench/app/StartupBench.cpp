@@ -4,15 +4,23 @@
 // waiting, as a headless run does, so the wall time measured is what a player waits beyond
 // the 2 seconds. A first run (no settings store yet) and a later one (the store to decrypt).
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "app/AppInitializer.h"
 #include "app/GameScenes.h"
 #include "app/RunSupport.h"
 #include "app/SceneClock.h"
@@ -108,5 +116,107 @@ void BM_ProgramToFirstGameFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_ProgramToFirstGameFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+namespace {
+
+struct WindowedStart {
+    double window = 0.0;     // seconds from the launch to the window's opening
+    double firstGame = 0.0;  // from the launch to the game scene's first frame swapped
+};
+
+// One windowed run of the program with --frames 1, its start-up stamps read from its standard
+// error; nullopt when it failed or printed none.
+std::optional<WindowedStart> LaunchWindowed(const std::string& dataDir) {
+    std::vector<std::string> env{"FROSTFINGER_STARTUP_STAMP=1"};
+    for (char** e = environ; *e; ++e) {
+        env.emplace_back(*e);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = FF_PROGRAM;
+    std::string frames = "--frames";
+    std::string one = "1";
+    std::string dataFlag = "--data-dir";
+    std::string data = dataDir;
+    char* argv[] = {program.data(),  frames.data(), one.data(),
+                    dataFlag.data(), data.data(),   nullptr};
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    const double launched = Seconds(std::chrono::steady_clock::now().time_since_epoch());
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t at = text.find("start-up: window open at ");
+    double window = 0.0;
+    double first = 0.0;
+    if (at == std::string::npos ||
+        std::sscanf(text.c_str() + at,
+                    "start-up: window open at %lf s, first game frame swapped at %lf", &window,
+                    &first) != 2) {
+        return std::nullopt;
+    }
+    return WindowedStart{window - launched, first - launched};
+}
+
+// The program in a window (a display is needed: a desktop, or Xvfb with DISPLAY set), from its
+// launch to the swap of the game scene's first frame, less the start-up scene's fixed wait;
+// the settings store exists (a later start). "window_ms": from the launch to the window's
+// opening. A windowed run paces its frames to the display, so this is what a player waits.
+void BM_WindowedToFirstGameFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display (run it under Xvfb, with DISPLAY set)");
+        return;
+    }
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("ff-startup-bench-w" + std::to_string(::getpid()));
+    if (!LaunchWindowed(data.string())) {  // writes the settings store
+        state.SkipWithError("the program failed in a window");
+        std::filesystem::remove_all(data);
+        return;
+    }
+    double windowSum = 0.0;
+    for (auto _ : state) {
+        const std::optional<WindowedStart> run = LaunchWindowed(data.string());
+        if (!run) {
+            state.SkipWithError("the program failed in a window");
+            break;
+        }
+        state.SetIterationTime(run->firstGame - AppInitializer::kEnterGameDelay);
+        windowSum += run->window;
+    }
+    state.counters["window_ms"] =
+        benchmark::Counter(1000.0 * windowSum, benchmark::Counter::kAvgIterations);
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_WindowedToFirstGameFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false);
 
 }  // namespace

@@ -57,6 +57,7 @@ public:
     using SceneLoader = std::function<bool(Scene&)>;
     void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
     void LoadSceneAsync(std::string name) { pendingScene_ = std::move(name); }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
     bool LoadSceneNow(const std::string& name);
     Event<const std::string&> sceneLoading;  // before the scene's objects are made
     Event<const std::string&> sceneLoaded;   // once they are

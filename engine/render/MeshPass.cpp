@@ -21,6 +21,7 @@
 #include "engine/render/Shaders.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/VertexLayout.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 
@@ -102,18 +103,20 @@ MeshPass::Variant::Variant(bool textured, bool twoSided)
 
 MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures)
     : meshes_(meshes), textures_(textures), quad_(MakeQuad()) {
-    for (std::size_t i = 0; i < variants_.size(); ++i) {
-        variants_[i] = std::make_unique<Variant>(i & 2, i & 1);
-    }
     glGenBuffers(1, &instanceBuffer_);
 }
 
-std::array<const GlProgram*, 4> MeshPass::programs() const {
-    std::array<const GlProgram*, 4> all{};
-    for (std::size_t i = 0; i < variants_.size(); ++i) {
-        all[i] = &variants_[i]->program;
+// Compiled at first use (or WarmUp): a start-up picture that shows no mesh does not wait for
+// them before its first frame.
+const MeshPass::Variant& MeshPass::VariantAt(std::size_t index) {
+    std::unique_ptr<Variant>& variant = variants_[index];
+    if (!variant) {
+        variant = std::make_unique<Variant>(index & 2, index & 1);
+        if (!variant->program.id()) {
+            Log::Error("renderer: " + variant->program.error());
+        }
     }
-    return all;
+    return *variant;
 }
 
 std::size_t MeshPass::VariantIndex(const State& state) {
@@ -271,8 +274,11 @@ void MeshPass::Prepare(World& world, const FrameView& view, RenderStats& stats) 
         }
     }
     for (std::size_t i = 0; i < variants_.size(); ++i) {
-        if (used[i] && variants_[i]->program.id()) {
-            SetFrameUniforms(*variants_[i], view);
+        if (!used[i]) {
+            continue;
+        }
+        if (const Variant& variant = VariantAt(i); variant.program.id()) {
+            SetFrameUniforms(variant, view);
         }
     }
 
@@ -282,7 +288,7 @@ void MeshPass::Prepare(World& world, const FrameView& view, RenderStats& stats) 
 }
 
 void MeshPass::Apply(const State& state) {
-    const Variant* variant = variants_[VariantIndex(state)].get();
+    const Variant* variant = &VariantAt(VariantIndex(state));
     if (variant != current_) {
         glUseProgram(variant->program.id());
         current_ = variant;
@@ -361,6 +367,40 @@ void MeshPass::Draw(const std::vector<Batch>& batches, RenderStats& stats) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
+}
+
+void MeshPass::WarmUp() {
+    // One instance whose model matrix is all zeros: every vertex lands on one point.
+    instanceData_.assign(VertexLayout::kFloatsPerInstance, 0.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
+    const GpuMesh& quad = meshes_.Get(*quad_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.white());
+    current_ = nullptr;
+    for (const int blend :
+         {static_cast<int>(BlendMode::Opaque), static_cast<int>(BlendMode::Transparent)}) {
+        for (std::size_t i = 0; i < variants_.size(); ++i) {
+            State state;
+            state.blend = blend;
+            state.textured = (i & 2) != 0;
+            state.doubleSided = (i & 1) != 0;
+            Apply(state);
+            if (!current_->program.id()) {
+                continue;
+            }
+            glBindVertexArray(quad.vertexArray());
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            PointInstances(0);
+            glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount(), GL_UNSIGNED_INT, nullptr, 1);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    instanceData_.clear();
 }
 
 void MeshPass::DrawOpaque(RenderStats& stats) {

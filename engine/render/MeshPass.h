@@ -33,9 +33,9 @@ public:
     void Prepare(World& world, const FrameView& view, RenderStats& stats);
     void DrawOpaque(RenderStats& stats);
     void DrawTransparent(RenderStats& stats);
-
-    // Every program variant, for reporting the ones that did not link.
-    std::array<const GlProgram*, 4> programs() const;
+    // One draw of nothing visible with every program variant in the opaque and the transparent
+    // state (see SceneRenderer::WarmUp).
+    void WarmUp();
 
 private:
     struct State {
@@ -92,11 +92,13 @@ private:
         Uniforms uniforms;
     };
     static std::size_t VariantIndex(const State& state);
+    // Made and compiled at first use; a program that does not link is logged then.
+    const Variant& VariantAt(std::size_t index);
     void SetFrameUniforms(const Variant& variant, const FrameView& view) const;
 
     MeshCache& meshes_;
     TextureCache& textures_;
-    std::array<std::unique_ptr<Variant>, 4> variants_;  // by VariantIndex
+    std::array<std::unique_ptr<Variant>, 4> variants_;  // by VariantIndex, made by VariantAt
     const Variant* current_ = nullptr;                  // bound by Apply
     std::shared_ptr<Mesh> quad_;
     unsigned instanceBuffer_ = 0;

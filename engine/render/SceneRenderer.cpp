@@ -36,14 +36,8 @@ SceneRenderer::SceneRenderer()
       skyInvHeightUniform_(sky_->Uniform("uInvHeight")) {
     RegisterBitmapLoader();
     glGenVertexArrays(1, &skyVao_);
-    std::vector<const GlProgram*> programs{sky_.get()};
-    for (const GlProgram* variant : meshPass_->programs()) {
-        programs.push_back(variant);
-    }
-    for (const GlProgram* program : programs) {
-        if (!program->id()) {
-            Log::Error("renderer: " + program->error());
-        }
+    if (!sky_->id()) {
+        Log::Error("renderer: " + sky_->error());  // the mesh programs report their own
     }
 }
 
@@ -98,6 +92,22 @@ void SceneRenderer::DrawSky(const FrameView& view) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
+}
+
+void SceneRenderer::WarmUp() {
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    meshPass_->WarmUp();
+    if (sky_->id()) {
+        FrameView view;
+        view.viewport = glm::ivec2(1);
+        view.skyBottom = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        view.skyTop = glm::vec4(1.0f);
+        DrawSky(view);
+    }
+    glDisable(GL_DEPTH_TEST);
+    stats_ = {};
 }
 
 void SceneRenderer::Render(World& world, glm::ivec2 viewport) {

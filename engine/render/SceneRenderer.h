@@ -35,6 +35,12 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Render(World& world, glm::ivec2 viewport);
+    // A software rasteriser compiles a program together with its blend and depth state at the
+    // first draw that uses them, which would make the first frame of a scene with meshes and a
+    // sky gradient slow. This draws nothing visible with each of them (and the frame's clear
+    // covers it), compiling the mesh programs too, which are made at first use; a frame of a
+    // plain scene, such as a start-up picture, is the place for it.
+    void WarmUp();
     const RenderStats& stats() const { return stats_; }
 
     // Waits until the GPU has drawn everything (headless runs time whole frames with it).

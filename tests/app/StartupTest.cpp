@@ -5,10 +5,12 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/AppManager.h"
 #include "app/GameScenes.h"
+#include "app/RunSupport.h"
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -111,6 +113,17 @@ TEST_F(StartupTest, TheSettingsStoreIsOpenBeforeTheSdkObjectIsMade) {
     EXPECT_TRUE(*ConfigProbe::storeWasOpen);
     ASSERT_NE(world->FindGameObject("OrvantaSDK"), nullptr);
     EXPECT_EQ(&world->FindGameObject("OrvantaSDK")->scene(), &world->persistentScene());
+}
+
+// The game's first level load frees unused assets first; what the data check read at start stays,
+// so the player does not wait for the level to be read and checked a second time.
+TEST_F(StartupTest, WhatTheDataCheckReadOutlastsFreeingUnusedAssets) {
+    std::ostringstream err;
+    ASSERT_TRUE(StartFirstScene(*world, "Init", err)) << err.str();
+    const engine::Template* level = engine::Template::Load("Levels/Level1").get();
+    ASSERT_NE(level, nullptr);
+    engine::Resources::UnloadUnused();
+    EXPECT_EQ(engine::Template::Load("Levels/Level1").get(), level);
 }
 
 // Each scene a run goes through is read before anything starts: a fault in either stops it.

@@ -56,6 +56,24 @@ TEST_F(SceneRenderTest, RedBoxOnGreyFloorUnderSky) {
     }
 }
 
+// The warm-up draws before a frame's clear and leaves no trace: neither in the picture (a scene
+// with opaque, transparent and textured meshes under a sky gradient) nor in the frame's counts.
+TEST_F(SceneRenderTest, AWarmUpBeforeAFrameChangesNothingInIt) {
+    ASSERT_TRUE(world.LoadSceneNow("RedBox"));
+    Camera& camera = *Camera::main();
+    camera.clearFlags = CameraClearFlags::SkyGradient;
+    camera.skyBottomColor = {1, 0, 0, 1};
+    camera.skyTopColor = {0, 0, 1, 1};
+    Box({0, 0, 5}, {0, 1, 0, 0.5f}).material()->blend = BlendMode::Transparent;
+    const Bitmap plain = Draw();
+    const RenderStats counts = stats();
+    renderer_->WarmUp();
+    const Bitmap warmed = Draw();
+    EXPECT_EQ(plain.rgba, warmed.rgba);
+    EXPECT_EQ(stats().drawCalls, counts.drawCalls);
+    EXPECT_EQ(stats().triangles, counts.triangles);
+}
+
 TEST_F(SceneRenderTest, SkyGradientRunsFromBottomToTop) {
     LookAlongZ();
     Camera& camera = *Camera::main();
