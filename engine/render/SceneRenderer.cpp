@@ -32,12 +32,18 @@ SceneRenderer::SceneRenderer()
       ui_(std::make_unique<UiPass>(*textures_)),
       sky_(std::make_unique<GlProgram>(Shaders::kSkyVertex, Shaders::kSkyFragment)),
       skyBottomUniform_(sky_->Uniform("uBottom")),
-      skyTopUniform_(sky_->Uniform("uTop")),
-      skyInvHeightUniform_(sky_->Uniform("uInvHeight")) {
+      skyTopUniform_(sky_->Uniform("uTop")) {
     RegisterBitmapLoader();
     glGenVertexArrays(1, &skyVao_);
-    if (!sky_->id()) {
-        Log::Error("renderer: " + sky_->error());  // the mesh programs report their own
+    // The mesh programs are compiled at first use and report their own failures.
+    std::vector<const GlProgram*> programs{sky_.get()};
+    for (const GlProgram* variant : ui_->programs()) {
+        programs.push_back(variant);
+    }
+    for (const GlProgram* program : programs) {
+        if (!program->id()) {
+            Log::Error("renderer: " + program->error());
+        }
     }
 }
 
@@ -86,7 +92,6 @@ void SceneRenderer::DrawSky(const FrameView& view) {
     glUseProgram(sky_->id());
     glUniform4fv(skyBottomUniform_, 1, glm::value_ptr(view.skyBottom));
     glUniform4fv(skyTopUniform_, 1, glm::value_ptr(view.skyTop));
-    glUniform1f(skyInvHeightUniform_, 1.0f / static_cast<float>(std::max(1, view.viewport.y)));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

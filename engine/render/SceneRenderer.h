@@ -61,7 +61,6 @@ private:
     std::unique_ptr<GlProgram> sky_;
     int skyBottomUniform_ = -1;
     int skyTopUniform_ = -1;
-    int skyInvHeightUniform_ = -1;
     unsigned skyVao_ = 0;
     RenderStats stats_;
 };

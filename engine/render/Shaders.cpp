@@ -127,22 +127,25 @@ std::string WithDefines(std::string_view source, std::span<const char* const> de
     return text;
 }
 
-// No varying: the height comes from the fragment's own window position, which a software
-// rasteriser has at hand, instead of one more value interpolated for every pixel.
+// The gradient is linear in the window's height, so the vertices carry it and the rasteriser
+// interpolates it: cheaper per pixel on a software rasteriser than working it out from
+// gl_FragCoord.
 const char* const kSkyVertex = R"(#version 300 es
+uniform vec4 uBottom;
+uniform vec4 uTop;
+out vec4 vColor;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vColor = mix(uBottom, uTop, p.y * 0.5 + 0.5);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
-uniform vec4 uBottom;
-uniform vec4 uTop;
-uniform float uInvHeight;  // 1 / viewport height
+in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = mix(uBottom, uTop, gl_FragCoord.y * uInvHeight); }
+void main() { fragColor = vColor; }
 )";
 
 const char* const kParticleVertex = R"(#version 300 es
@@ -207,23 +210,26 @@ void main() {
 }
 )";
 
+// One variant per kind of graphic (SOLID, COVERAGE or GRAY_SCALE defined, or none: texture ×
+// colour) rather than a uniform branch, which a software rasteriser runs in full for every
+// pixel; a plain rectangle reads no texture at all.
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;  // 0 texture × colour, 1 coverage in red (glyphs), 2 grey scale
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    if (uMode == 1) {
-        fragColor = vec4(vColor.rgb, vColor.a * t.r);
-    } else if (uMode == 2) {
-        vec4 c = t * vColor;
-        fragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);
-    } else {
-        fragColor = t * vColor;
-    }
+#if defined(SOLID)
+    fragColor = vColor;
+#elif defined(COVERAGE)
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#elif defined(GRAY_SCALE)
+    vec4 c = texture(uTexture, vUv) * vColor;
+    fragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);
+#else
+    fragColor = texture(uTexture, vUv) * vColor;
+#endif
 }
 )";
 

@@ -23,8 +23,8 @@ extern const char* const kParticleFragment;
 // Debug lines: world-space positions with a colour each.
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;
-// Screen-space triangles of the UI: pixel positions, uv, colour; textured, glyph coverage
-// (the atlas's red channel) or grey scale.
+// Screen-space triangles of the UI: pixel positions, uv, colour; textured, plain colour (SOLID),
+// glyph coverage in the atlas's red channel (COVERAGE) or grey scale (GRAY_SCALE).
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -17,15 +17,31 @@ namespace engine {
 
 namespace {
 constexpr int kFloatsPerVertex = 8;
+
+std::string ModeSource(std::size_t mode) {
+    static constexpr const char* kDefines[] = {nullptr, "SOLID", "COVERAGE", "GRAY_SCALE"};
+    std::vector<const char*> defines;
+    if (kDefines[mode]) {
+        defines.push_back(kDefines[mode]);
+    }
+    return Shaders::WithDefines(Shaders::kUiFragment, defines);
+}
+}  // namespace
+
+UiPass::Program::Program(Mode mode)
+    : program(Shaders::kUiVertex, ModeSource(static_cast<std::size_t>(mode))),
+      screen(program.Uniform("uScreen")) {
+    if (program.id()) {
+        glUseProgram(program.id());
+        glUniform1i(program.Uniform("uTexture"), 0);  // the one texture unit
+    }
 }
 
 UiPass::UiPass(TextureCache& textures)
-    : textures_(textures),
-      glyphs_(std::make_unique<GlyphAtlas>()),
-      program_(Shaders::kUiVertex, Shaders::kUiFragment),
-      screen_(program_.Uniform("uScreen")),
-      sampler_(program_.Uniform("uTexture")),
-      mode_(program_.Uniform("uMode")) {
+    : textures_(textures), glyphs_(std::make_unique<GlyphAtlas>()) {
+    for (std::size_t mode = 0; mode < kModes; ++mode) {
+        programs_[mode] = std::make_unique<Program>(static_cast<Mode>(mode));
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
@@ -42,6 +58,14 @@ UiPass::UiPass(TextureCache& textures)
     glBindVertexArray(0);
 }
 
+std::array<const GlProgram*, UiPass::kModes> UiPass::programs() const {
+    std::array<const GlProgram*, kModes> all{};
+    for (std::size_t i = 0; i < kModes; ++i) {
+        all[i] = &programs_[i]->program;
+    }
+    return all;
+}
+
 UiPass::~UiPass() {
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vao_);
@@ -52,10 +76,11 @@ void UiPass::Vertex(glm::vec2 p, glm::vec2 uv, const glm::vec4& c) {
     ++batches_.back().count;
 }
 
-void UiPass::Begin(unsigned texture, Mode mode) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().mode != mode) {
+void UiPass::Begin(unsigned texture, Mode mode, bool blend) {
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().mode != mode ||
+        batches_.back().blend != blend) {
         batches_.push_back(
-            {texture, mode, static_cast<int>(vertices_.size() / kFloatsPerVertex), 0});
+            {texture, mode, blend, static_cast<int>(vertices_.size() / kFloatsPerVertex), 0});
     }
 }
 
@@ -70,7 +95,13 @@ void UiPass::AddImage(const UiDrawItem& item) {
         rect = {rect.center() - half, rect.center() + half};
     }
     const bool gray = image.material && image.material->name == "GrayScale";
-    Begin(textures_.Get(image.sprite), gray ? Mode::GrayScale : Mode::Textured);
+    const unsigned texture = textures_.Get(image.sprite);
+    // A plain rectangle (the white texture) needs no texture read; opaque, no blending either.
+    if (texture == textures_.white() && !gray) {
+        Begin(texture, Mode::Solid, item.color.a < 1.0f);
+    } else {
+        Begin(texture, gray ? Mode::GrayScale : Mode::Textured, true);
+    }
     ImageTriangles(image, rect, triangles_);
     for (const UiVertex& v : triangles_) {
         Vertex(v.position, v.uv, item.color);
@@ -84,7 +115,7 @@ void UiPass::AddText(const UiDrawItem& item) {
     if (!face || text.text.empty()) {
         return;
     }
-    Begin(glyphs_->texture(), Mode::Coverage);
+    Begin(glyphs_->texture(), Mode::Coverage, true);
     for (const PlacedGlyph& g : Layout(text, *face, item.rect)) {
         const glm::vec2 lo = g.position;
         const glm::vec2 hi = g.position + g.glyph.size;
@@ -123,12 +154,15 @@ void UiPass::Draw(World& world, glm::ivec2 viewport, RenderStats& stats) {
     ++frame_;
     CollectUiDraws(world, glm::vec2(viewport), draws_);
     const std::vector<UiDrawItem>& items = draws_.items;
-    if (items.empty() || !program_.id()) {
+    if (items.empty()) {
         return;
     }
     vertices_.clear();
     batches_.clear();
     for (const UiDrawItem& item : items) {
+        if (item.color.a <= 0.0f) {
+            continue;  // listed for its hits only
+        }
         if (item.image) {
             AddImage(item);
         } else if (item.text) {
@@ -141,21 +175,30 @@ void UiPass::Draw(World& world, glm::ivec2 viewport, RenderStats& stats) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glUseProgram(program_.id());
-    glUniform2f(screen_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
-    glUniform1i(sampler_, 0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
+    std::array<bool, kModes> screenSet{};  // the screen size, once a frame for each program used
     for (const Batch& batch : batches_) {
-        if (batch.count == 0) {
+        const auto mode = static_cast<std::size_t>(batch.mode);
+        const Program& program = *programs_[mode];
+        if (batch.count == 0 || !program.program.id()) {
             continue;
         }
+        glUseProgram(program.program.id());
+        if (!screenSet[mode]) {
+            glUniform2f(program.screen, static_cast<float>(viewport.x),
+                        static_cast<float>(viewport.y));
+            screenSet[mode] = true;
+        }
+        if (batch.blend) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glUniform1i(mode_, static_cast<int>(batch.mode));
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++stats.drawCalls;
         stats.uiQuads += batch.count / 6;

@@ -3,6 +3,7 @@
 // sprite, fill, grey-scale material) and texts (SDL_ttf glyphs from a shared atlas). Quads of
 // the frame share one vertex buffer; neighbours with the same texture and mode share a draw.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,13 +31,24 @@ public:
 
     void Draw(World& world, glm::ivec2 viewport, RenderStats& stats);
 
+    static constexpr std::size_t kModes = 4;
+    // Every program variant, for reporting the ones that did not link.
+    std::array<const GlProgram*, kModes> programs() const;
+
 private:
-    enum class Mode { Textured = 0, Coverage = 1, GrayScale = 2 };
+    // One program each (kUiFragment's variants), in this order.
+    enum class Mode { Textured = 0, Solid = 1, Coverage = 2, GrayScale = 3 };
     struct Batch {
         unsigned texture = 0;
         Mode mode = Mode::Textured;
-        int first = 0;  // vertex
+        bool blend = true;  // false: every pixel opaque, so nothing below need be read
+        int first = 0;      // vertex
         int count = 0;
+    };
+    struct Program {
+        explicit Program(Mode mode);
+        GlProgram program;
+        int screen = -1;  // uniform location, looked up once after linking
     };
 
     void AddImage(const UiDrawItem& item);
@@ -44,14 +56,11 @@ private:
     const std::vector<PlacedGlyph>& Layout(const Text& text, GlyphAtlas::Face& face,
                                            const UiRect& rect);
     void Vertex(glm::vec2 position, glm::vec2 uv, const glm::vec4& color);
-    void Begin(unsigned texture, Mode mode);
+    void Begin(unsigned texture, Mode mode, bool blend);
 
     TextureCache& textures_;
     std::unique_ptr<GlyphAtlas> glyphs_;
-    GlProgram program_;
-    int screen_ = -1;  // uniform locations, looked up once after linking
-    int sampler_ = -1;
-    int mode_ = -1;
+    std::array<std::unique_ptr<Program>, kModes> programs_;  // by Mode
     unsigned vao_ = 0;
     unsigned buffer_ = 0;
     // Kept from frame to frame for their storage.
