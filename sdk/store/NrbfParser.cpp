@@ -260,6 +260,8 @@ void NrbfParser::ReadSlot(NrbfSlot& slot, int depth, bool inArray) {
             case RecordType::ArraySingleObject:
                 slot.tag = NrbfSlot::Tag::Reference;
                 slot.id = ReadObject(type, depth + 1);
+                // An object record defines itself last, after the objects within it.
+                slot.position = static_cast<std::int32_t>(graph_.objects.size() - 1);
                 return;
             default:
                 throw NrbfError("unexpected record type " + std::to_string(static_cast<int>(type)));

@@ -25,7 +25,10 @@ struct NrbfSlot {
     Tag tag = Tag::Value;
     std::int32_t id = 0;     // Reference
     std::int32_t count = 0;  // Nulls: a run of this many nulls (arrays only)
-    RawPrimitive value;      // Value: a primitive or a null
+    // Reference to an object defined in place: its position in NrbfGraph::objects, so that
+    // the reader need not look its id up; -1 for a reference record.
+    std::int32_t position = -1;
+    RawPrimitive value;  // Value: a primitive or a null
 };
 
 struct NrbfMember {
@@ -59,6 +62,11 @@ struct NrbfGraph {
     const NrbfObject* Find(std::int32_t id) const {
         std::int32_t at = ids.Find(id);
         return at == NrbfIdTable::kAbsent ? nullptr : &objects[static_cast<std::size_t>(at)];
+    }
+    // The object a Reference slot points to, or null.
+    const NrbfObject* Find(const NrbfSlot& slot) const {
+        return slot.position >= 0 ? &objects[static_cast<std::size_t>(slot.position)]
+                                  : Find(slot.id);
     }
     std::size_t PositionOf(const NrbfObject& object) const {
         return static_cast<std::size_t>(&object - objects.data());

@@ -49,6 +49,7 @@ public:
 
 private:
     const NrbfObject& Object(std::int32_t id) const;
+    const NrbfObject& Object(const NrbfSlot& reference) const;
     const NrbfObject& Array(const NrbfObject& table, std::string_view member) const;
     const NrbfClassLayout& Layout(const NrbfObject& object) const {
         return graph_.layouts[static_cast<std::size_t>(object.layout)];
@@ -94,6 +95,13 @@ private:
     std::int32_t usedOfRun_ = 0;
 };
 
+const NrbfObject& GraphResolver::Object(const NrbfSlot& reference) const {
+    if (reference.position >= 0) {
+        return graph_.objects[static_cast<std::size_t>(reference.position)];
+    }
+    return Object(reference.id);
+}
+
 const NrbfObject& GraphResolver::Object(std::int32_t id) const {
     const NrbfObject* object = graph_.Find(id);
     if (object == nullptr) {
@@ -113,7 +121,7 @@ const NrbfObject& GraphResolver::Array(const NrbfObject& table, std::string_view
     if (slot.tag != NrbfSlot::Tag::Reference) {
         throw NrbfError("table " + std::string(member) + " is not an array");
     }
-    const NrbfObject& array = Object(slot.id);
+    const NrbfObject& array = Object(slot);
     if (array.type != NrbfObject::Type::ObjectArray) {
         throw NrbfError("table " + std::string(member) + " is not an object array");
     }
@@ -149,7 +157,7 @@ std::size_t GraphResolver::StringValues(const NrbfObject& array) const {
     std::size_t count = 0;
     for (const NrbfSlot& slot : array.slots) {
         if (slot.tag == NrbfSlot::Tag::Reference) {
-            const NrbfObject* object = graph_.Find(slot.id);
+            const NrbfObject* object = graph_.Find(slot);
             count += object != nullptr && object->type == NrbfObject::Type::String ? 1 : 0;
         }
     }
@@ -159,7 +167,7 @@ std::size_t GraphResolver::StringValues(const NrbfObject& array) const {
 // A key's text in the stream: the table keeps a copy of its own, not a shared string.
 std::string_view GraphResolver::Key(const NrbfSlot& slot) const {
     if (slot.tag == NrbfSlot::Tag::Reference) {
-        const NrbfObject& object = Object(slot.id);
+        const NrbfObject& object = Object(slot);
         if (object.type == NrbfObject::Type::String) {
             return object.text;
         }
@@ -174,7 +182,7 @@ BoxedValue GraphResolver::Value(const NrbfSlot& slot, int depth) {
     if (slot.tag == NrbfSlot::Tag::Nulls) {
         throw NrbfError("null run outside an array");
     }
-    const NrbfObject& object = Object(slot.id);
+    const NrbfObject& object = Object(slot);
     if (object.type == NrbfObject::Type::String) {
         if (!Referenced(object)) {  // met only here, so nothing to share it with
             return BoxedValue(strings_.Make(object.text));
@@ -260,7 +268,7 @@ MemberValue GraphResolver::Member(const NrbfClassLayout& layout, const NrbfObjec
                 return Int32Array{};
             }
             const NrbfObject* array =
-                slot.tag == NrbfSlot::Tag::Reference ? &Object(slot.id) : nullptr;
+                slot.tag == NrbfSlot::Tag::Reference ? &Object(slot) : nullptr;
             if (array == nullptr || array->type != NrbfObject::Type::Int32Array) {
                 throw NrbfError("member " + spec.name + " is not an int array");
             }
