@@ -49,9 +49,9 @@ struct NrbfObject {
     Type type = Type::String;
     std::int32_t length = 0;      // ObjectArray: elements, counting every null of a run
     std::int32_t layout = -1;     // Class: position in NrbfGraph::layouts
+    std::int32_t numbers = -1;    // Int32Array: position in NrbfGraph::numbers
     std::string_view text;        // String
     std::vector<NrbfSlot> slots;  // ObjectArray elements or Class members
-    Int32Array numbers;           // Int32Array
 };
 
 struct NrbfGraph {
@@ -76,6 +76,7 @@ struct NrbfGraph {
     std::vector<NrbfObject> objects;  // in the order their records end
     NrbfIdTable ids;                  // object id -> position in objects
     std::vector<NrbfClassLayout> layouts;
+    std::vector<Int32Array> numbers;       // kept aside: rare, and most objects are strings
     std::vector<std::int32_t> referenced;  // the ids that reference records point to
 };
 

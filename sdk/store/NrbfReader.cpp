@@ -272,7 +272,7 @@ MemberValue GraphResolver::Member(const NrbfClassLayout& layout, const NrbfObjec
             if (array == nullptr || array->type != NrbfObject::Type::Int32Array) {
                 throw NrbfError("member " + spec.name + " is not an int array");
             }
-            return array->numbers;
+            return graph_.numbers[static_cast<std::size_t>(array->numbers)];
         }
         case MemberKind::String: {
             BoxedValue value = Value(slot, depth);
