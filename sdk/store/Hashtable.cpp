@@ -108,15 +108,19 @@ const BoxedValue* Hashtable::Find(std::string_view key) const {
 }
 
 template <class Key>
-void Hashtable::Insert(Key&& key, BoxedValue& value, std::uint64_t hash) {
+void Hashtable::Insert(Key&& key, BoxedValue& value, std::uint64_t hash, std::size_t slot) {
     auto loadSize = static_cast<std::int32_t>(kLoadFactor * static_cast<float>(hashSize_));
     if (static_cast<std::int32_t>(entries_.size()) >= loadSize) {
         Grow();
     }
     if (2 * (entries_.size() + 1) > index_.size()) {
         Rebuild(std::max<std::size_t>(16, 2 * index_.size()));
+        slot = kNoSlot;
     }
-    index_[SlotOf(key, hash)] = Entered(entries_.size(), hash);
+    if (slot == kNoSlot) {
+        slot = SlotOf(key, hash);
+    }
+    index_[slot] = Entered(entries_.size(), hash);
     entries_.emplace_back(std::forward<Key>(key), std::move(value));
     ++version_;
 }
@@ -130,15 +134,19 @@ void Hashtable::Set(std::string key, BoxedValue value) {
             return;
         }
     }
-    Insert(std::move(key), value, hash);
+    Insert(std::move(key), value, hash, kNoSlot);
 }
 
 bool Hashtable::Add(std::string_view key, BoxedValue value) {
     std::uint64_t hash = HashOf(key);
-    if (!entries_.empty() && index_[SlotOf(key, hash)].entry != kNoEntry) {
-        return false;
+    std::size_t slot = kNoSlot;
+    if (!entries_.empty()) {
+        slot = SlotOf(key, hash);
+        if (index_[slot].entry != kNoEntry) {
+            return false;
+        }
     }
-    Insert(key, value, hash);
+    Insert(key, value, hash, slot);
     return true;
 }
 

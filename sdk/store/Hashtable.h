@@ -48,6 +48,7 @@ public:
 
 private:
     static constexpr std::uint32_t kNoEntry = 0;
+    static constexpr std::size_t kNoSlot = SIZE_MAX;
 
     struct Slot {
         std::uint32_t entry = kNoEntry;  // position in entries_ + 1
@@ -57,9 +58,10 @@ private:
     // The index slot that holds key, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view key, std::uint64_t hash) const;
     static Slot Entered(std::size_t position, std::uint64_t hash);
-    // The key is a std::string to move in or a std::string_view to copy from.
+    // The key is a std::string to move in or a std::string_view to copy from; slot is the
+    // empty slot SlotOf found for it, or kNoSlot.
     template <class Key>
-    void Insert(Key&& key, BoxedValue& value, std::uint64_t hash);
+    void Insert(Key&& key, BoxedValue& value, std::uint64_t hash, std::size_t slot);
     void Rebuild(std::size_t slots);
     void Grow();
 

@@ -1,6 +1,7 @@
 #include "sdk/store/NrbfParser.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "sdk/store/ByteInput.h"
@@ -118,11 +119,13 @@ std::int32_t NrbfParser::ReadObject(RecordType type, int depth) {
             if (static_cast<PrimitiveType>(in_.U8()) != PrimitiveType::Int32) {
                 throw NrbfError("unsupported primitive array type");
             }
-            object.numbers = std::make_shared<std::vector<std::int32_t>>();
-            object.numbers->reserve(static_cast<std::size_t>(length));
+            auto numbers = std::make_shared<std::vector<std::int32_t>>();
+            numbers->reserve(static_cast<std::size_t>(length));
             for (std::int32_t i = 0; i < length; ++i) {
-                object.numbers->push_back(in_.I32());
+                numbers->push_back(in_.I32());
             }
+            object.numbers = static_cast<std::int32_t>(graph_.numbers.size());
+            graph_.numbers.push_back(std::move(numbers));
             break;
         }
         case RecordType::ClassWithId: {
@@ -260,6 +263,8 @@ void NrbfParser::ReadSlot(NrbfSlot& slot, int depth, bool inArray) {
             case RecordType::ArraySingleObject:
                 slot.tag = NrbfSlot::Tag::Reference;
                 slot.id = ReadObject(type, depth + 1);
+                // An object record defines itself last, after the objects within it.
+                slot.position = static_cast<std::int32_t>(graph_.objects.size() - 1);
                 return;
             default:
                 throw NrbfError("unexpected record type " + std::to_string(static_cast<int>(type)));

@@ -25,7 +25,10 @@ struct NrbfSlot {
     Tag tag = Tag::Value;
     std::int32_t id = 0;     // Reference
     std::int32_t count = 0;  // Nulls: a run of this many nulls (arrays only)
-    RawPrimitive value;      // Value: a primitive or a null
+    // Reference to an object defined in place: its position in NrbfGraph::objects, so that
+    // the reader need not look its id up; -1 for a reference record.
+    std::int32_t position = -1;
+    RawPrimitive value;  // Value: a primitive or a null
 };
 
 struct NrbfMember {
@@ -46,9 +49,9 @@ struct NrbfObject {
     Type type = Type::String;
     std::int32_t length = 0;      // ObjectArray: elements, counting every null of a run
     std::int32_t layout = -1;     // Class: position in NrbfGraph::layouts
+    std::int32_t numbers = -1;    // Int32Array: position in NrbfGraph::numbers
     std::string_view text;        // String
     std::vector<NrbfSlot> slots;  // ObjectArray elements or Class members
-    Int32Array numbers;           // Int32Array
 };
 
 struct NrbfGraph {
@@ -60,6 +63,11 @@ struct NrbfGraph {
         std::int32_t at = ids.Find(id);
         return at == NrbfIdTable::kAbsent ? nullptr : &objects[static_cast<std::size_t>(at)];
     }
+    // The object a Reference slot points to, or null.
+    const NrbfObject* Find(const NrbfSlot& slot) const {
+        return slot.position >= 0 ? &objects[static_cast<std::size_t>(slot.position)]
+                                  : Find(slot.id);
+    }
     std::size_t PositionOf(const NrbfObject& object) const {
         return static_cast<std::size_t>(&object - objects.data());
     }
@@ -68,6 +76,7 @@ struct NrbfGraph {
     std::vector<NrbfObject> objects;  // in the order their records end
     NrbfIdTable ids;                  // object id -> position in objects
     std::vector<NrbfClassLayout> layouts;
+    std::vector<Int32Array> numbers;       // kept aside: rare, and most objects are strings
     std::vector<std::int32_t> referenced;  // the ids that reference records point to
 };
 

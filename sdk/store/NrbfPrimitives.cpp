@@ -166,7 +166,10 @@ void ReadRawPrimitive(ByteInput& in, PrimitiveType type, RawPrimitive& raw) {
             if (!parsed) {
                 throw NrbfError("malformed decimal");
             }
-            raw.decimal = *parsed;
+            raw.bits = parsed->lo | (std::uint64_t{parsed->mid} << 32);
+            raw.high = parsed->hi;
+            raw.scale = parsed->scale;
+            raw.negative = parsed->negative;
             break;
         }
         case PrimitiveType::DateTime:
@@ -210,8 +213,15 @@ BoxedValue ToValue(const RawPrimitive& raw) {
             return engine::BitCast<double>(bits);
         case PrimitiveType::TimeSpan:
             return TimeSpan{static_cast<std::int64_t>(bits)};
-        case PrimitiveType::Decimal:
-            return raw.decimal;
+        case PrimitiveType::Decimal: {
+            Decimal decimal;
+            decimal.lo = static_cast<std::uint32_t>(bits);
+            decimal.mid = static_cast<std::uint32_t>(bits >> 32);
+            decimal.hi = raw.high;
+            decimal.scale = raw.scale;
+            decimal.negative = raw.negative;
+            return decimal;
+        }
         case PrimitiveType::DateTime:
             return DateTime{bits};
         default:

@@ -21,8 +21,12 @@ BoxedValue ReadPrimitive(ByteInput& in, PrimitiveType type);
 // reader holds many of them, and this form copies as plain bytes.
 struct RawPrimitive {
     PrimitiveType type = PrimitiveType::None;  // None: a null
+    // A decimal's sign, scale and high word; its low and middle words are in bits. Spread out
+    // so that a raw value takes 16 bytes.
+    bool negative = false;
+    std::uint8_t scale = 0;
+    std::uint32_t high = 0;
     std::uint64_t bits = 0;  // the value's bits, widened (a char's code unit, a date as stored)
-    Decimal decimal;         // for Decimal
 };
 // Into a fresh raw (null) value, in place: the reader's slots are filled where they stand.
 void ReadRawPrimitive(ByteInput& in, PrimitiveType type, RawPrimitive& raw);

@@ -1,6 +1,7 @@
 #include "sdk/store/NrbfReader.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,32 @@
 namespace Orvanta {
 
 namespace {
+
+// The strings of one read, made in one block: each value points into the block and keeps all
+// of it alive, so that a table's strings cost one allocation, not one each. Strings beyond the
+// block's room are made one by one.
+class StringBlock {
+public:
+    void Reserve(std::size_t count) {
+        if (count > 0) {
+            block_ = std::make_shared<std::string[]>(count);
+            room_ = count;
+        }
+    }
+    SharedString Make(std::string_view text) {
+        if (used_ == room_) {
+            return std::make_shared<const std::string>(text);
+        }
+        std::string& made = block_[used_++];
+        made.assign(text);
+        return SharedString(block_, &made);
+    }
+
+private:
+    std::shared_ptr<std::string[]> block_;
+    std::size_t used_ = 0;
+    std::size_t room_ = 0;
+};
 
 // Second stage: resolves references and rebuilds values. Each string object becomes one shared
 // string and each record object one record, so shared objects stay shared; cycles are rejected
@@ -22,10 +49,12 @@ public:
 
 private:
     const NrbfObject& Object(std::int32_t id) const;
+    const NrbfObject& Object(const NrbfSlot& reference) const;
     const NrbfObject& Array(const NrbfObject& table, std::string_view member) const;
     const NrbfClassLayout& Layout(const NrbfObject& object) const {
         return graph_.layouts[static_cast<std::size_t>(object.layout)];
     }
+    std::size_t StringValues(const NrbfObject& array) const;
     std::string_view Key(const NrbfSlot& slot) const;
     BoxedValue Value(const NrbfSlot& slot, int depth);
     BoxedValue& Built(const NrbfObject& object);
@@ -38,6 +67,7 @@ private:
     std::vector<BoxedValue> built_;         // by position: the value made of a string or record
     std::vector<std::uint8_t> referenced_;  // by position: the target of a reference record
     std::vector<std::uint8_t> building_;    // by position: a record being built
+    StringBlock strings_;
 };
 
 // Walks an array's slots one element at a time, expanding runs of nulls.
@@ -65,6 +95,13 @@ private:
     std::int32_t usedOfRun_ = 0;
 };
 
+const NrbfObject& GraphResolver::Object(const NrbfSlot& reference) const {
+    if (reference.position >= 0) {
+        return graph_.objects[static_cast<std::size_t>(reference.position)];
+    }
+    return Object(reference.id);
+}
+
 const NrbfObject& GraphResolver::Object(std::int32_t id) const {
     const NrbfObject* object = graph_.Find(id);
     if (object == nullptr) {
@@ -84,7 +121,7 @@ const NrbfObject& GraphResolver::Array(const NrbfObject& table, std::string_view
     if (slot.tag != NrbfSlot::Tag::Reference) {
         throw NrbfError("table " + std::string(member) + " is not an array");
     }
-    const NrbfObject& array = Object(slot.id);
+    const NrbfObject& array = Object(slot);
     if (array.type != NrbfObject::Type::ObjectArray) {
         throw NrbfError("table " + std::string(member) + " is not an object array");
     }
@@ -101,6 +138,7 @@ Hashtable GraphResolver::Table() {
     if (keys.length != values.length) {
         throw NrbfError("key and value arrays differ in length");
     }
+    strings_.Reserve(StringValues(values));
     Hashtable table;
     // Keys cannot be nulls, so each slot is at most one entry.
     table.Reserve(std::min(static_cast<std::size_t>(keys.length), keys.slots.size()));
@@ -114,10 +152,22 @@ Hashtable GraphResolver::Table() {
     return table;
 }
 
+// How many of an array's elements are strings: a bound on the strings the table's values need.
+std::size_t GraphResolver::StringValues(const NrbfObject& array) const {
+    std::size_t count = 0;
+    for (const NrbfSlot& slot : array.slots) {
+        if (slot.tag == NrbfSlot::Tag::Reference) {
+            const NrbfObject* object = graph_.Find(slot);
+            count += object != nullptr && object->type == NrbfObject::Type::String ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // A key's text in the stream: the table keeps a copy of its own, not a shared string.
 std::string_view GraphResolver::Key(const NrbfSlot& slot) const {
     if (slot.tag == NrbfSlot::Tag::Reference) {
-        const NrbfObject& object = Object(slot.id);
+        const NrbfObject& object = Object(slot);
         if (object.type == NrbfObject::Type::String) {
             return object.text;
         }
@@ -132,14 +182,14 @@ BoxedValue GraphResolver::Value(const NrbfSlot& slot, int depth) {
     if (slot.tag == NrbfSlot::Tag::Nulls) {
         throw NrbfError("null run outside an array");
     }
-    const NrbfObject& object = Object(slot.id);
+    const NrbfObject& object = Object(slot);
     if (object.type == NrbfObject::Type::String) {
         if (!Referenced(object)) {  // met only here, so nothing to share it with
-            return BoxedValue(std::make_shared<const std::string>(object.text));
+            return BoxedValue(strings_.Make(object.text));
         }
         BoxedValue& text = Built(object);
         if (text.IsNull()) {
-            text = BoxedValue(std::make_shared<const std::string>(object.text));
+            text = BoxedValue(strings_.Make(object.text));
         }
         return text;
     }
@@ -218,11 +268,11 @@ MemberValue GraphResolver::Member(const NrbfClassLayout& layout, const NrbfObjec
                 return Int32Array{};
             }
             const NrbfObject* array =
-                slot.tag == NrbfSlot::Tag::Reference ? &Object(slot.id) : nullptr;
+                slot.tag == NrbfSlot::Tag::Reference ? &Object(slot) : nullptr;
             if (array == nullptr || array->type != NrbfObject::Type::Int32Array) {
                 throw NrbfError("member " + spec.name + " is not an int array");
             }
-            return array->numbers;
+            return graph_.numbers[static_cast<std::size_t>(array->numbers)];
         }
         case MemberKind::String: {
             BoxedValue value = Value(slot, depth);

@@ -173,6 +173,28 @@ TEST(NrbfRoundTrip, EveryValueKindKeepsItsTypeAndValue) {
     EXPECT_EQ(Write(back), Write(table));
 }
 
+// Read strings share their storage; each one taken out must hold it after the table is gone.
+TEST(NrbfRoundTrip, StringsTakenOutLiveOnWithoutTheirTable) {
+    const std::string longText(100, 'x');
+    Hashtable table;
+    table.Set("short", "abc");
+    table.Set("long", longText);
+    table.Set("empty", "");
+    std::vector<SharedString> taken;
+    {
+        Hashtable back = Read(Write(table));
+        for (const char* key : {"short", "long", "empty"}) {
+            taken.push_back(back.Find(key)->As<SharedString>());
+        }
+        back.Set("short", "replaced");
+    }
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(*taken[0], "abc");
+    EXPECT_EQ(*taken[1], longText);
+    EXPECT_EQ(*taken[2], "");
+    EXPECT_NE(taken[0].get(), taken[2].get());
+}
+
 TEST(NrbfWriter, ValuesWithoutABinaryFormFail) {
     class Unregistered : public Node {
         const RecordClass& Class() const override {
