@@ -202,7 +202,8 @@ void PhysicsWorld::Impl::Sync() {
             bodies.pop_back();
             continue;
         }
-        if (body.dirty || body.NeedsRebuild()) {
+        // A scale that changes every frame (a melting piece) must not cost a rebuild each time.
+        if (body.dirty || body.NeedsRebuild() || (body.ScaleChanged() && !body.Rescale())) {
             body.Build(dynamics, settings);
         } else {
             body.PushPose();
