@@ -1,7 +1,11 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -38,32 +42,51 @@ btVector3 Factor(std::uint32_t constraints, std::uint32_t x, std::uint32_t y, st
             (constraints & z) ? 0.0f : 1.0f};
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale) {
+// Calls make(std::type_identity<T>{}, arguments...) with the Bullet shape type of `s` at `scale`
+// and its constructor's arguments, so that a new shape and one made again in place agree.
+template <class Make>
+decltype(auto) WithShape(const ColliderShape& s, const glm::vec3& scale, Make&& make) {
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
             const glm::vec3 half = glm::max(glm::abs(s.size) * scale * 0.5f, glm::vec3(kMinExtent));
-            return std::make_unique<btBoxShape>(ToBt(half));
+            return make(std::type_identity<btBoxShape>{}, ToBt(half));
         }
         case ColliderShape::Kind::Sphere: {
             const float r = std::abs(s.radius) * std::max({scale.x, scale.y, scale.z});
-            return std::make_unique<btSphereShape>(std::max(r, kMinExtent));
+            return make(std::type_identity<btSphereShape>{}, btScalar(std::max(r, kMinExtent)));
         }
-        case ColliderShape::Kind::Capsule: {
-            const int axis = std::clamp(s.direction, 0, 2);
-            const float along = scale[axis];
-            const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-            const float r = std::max(std::abs(s.radius) * across, kMinExtent);
-            const float h = std::max(std::abs(s.height) * along - 2.0f * r, 0.0f);
-            if (axis == 0) {
-                return std::make_unique<btCapsuleShapeX>(r, h);
-            }
-            if (axis == 2) {
-                return std::make_unique<btCapsuleShapeZ>(r, h);
-            }
-            return std::make_unique<btCapsuleShape>(r, h);
-        }
+        case ColliderShape::Kind::Capsule:
+            break;
     }
-    return nullptr;
+    const int axis = std::clamp(s.direction, 0, 2);
+    const float along = scale[axis];
+    const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    const btScalar r = std::max(std::abs(s.radius) * across, kMinExtent);
+    const btScalar h = std::max(std::abs(s.height) * along - 2.0f * r, 0.0f);
+    if (axis == 0) {
+        return make(std::type_identity<btCapsuleShapeX>{}, r, h);
+    }
+    if (axis == 2) {
+        return make(std::type_identity<btCapsuleShapeZ>{}, r, h);
+    }
+    return make(std::type_identity<btCapsuleShape>{}, r, h);
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const glm::vec3& scale) {
+    return WithShape(s, scale, []<class T>(std::type_identity<T>, auto... args) {
+        return std::unique_ptr<btCollisionShape>(std::make_unique<T>(args...));
+    });
+}
+
+// Makes `shape`, built from `s` at another scale, again at `scale` in its own storage: exactly
+// the shape a rebuild would make, without an allocation.
+void RemakeShape(btCollisionShape& shape, const ColliderShape& s, const glm::vec3& scale) {
+    WithShape(s, scale, [&shape]<class T>(std::type_identity<T>, auto... args) {
+        assert(typeid(shape) == typeid(T));
+        T& old = static_cast<T&>(shape);
+        std::destroy_at(&old);
+        std::construct_at(&old, args...);
+    });
 }
 
 }  // namespace
@@ -219,11 +242,34 @@ void PhysicsBody::Release() {
 }
 
 bool PhysicsBody::NeedsRebuild() const {
-    if (LayerOf(*object_) != layer_) {
-        return true;
-    }
+    return LayerOf(*object_) != layer_;
+}
+
+bool PhysicsBody::ScaleChanged() const {
     const glm::vec3 d = glm::abs(AbsScale(*object_) - scale_);
     return std::max({d.x, d.y, d.z}) > 1e-6f * std::max({scale_.x, scale_.y, scale_.z, 1.0f});
+}
+
+bool PhysicsBody::Rescale() {
+    const glm::vec3 scale = AbsScale(*object_);
+    // A dynamic body's inertia follows its shapes, and a single shape that moves on or off the
+    // origin changes between plain and compound: both are built anew.
+    if (kind_ == Kind::Dynamic || shapes_.empty() ||
+        compound_ != (shapes_.size() > 1 || built_[0]->center() * scale != glm::vec3(0.0f))) {
+        return false;
+    }
+    scale_ = scale;
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
+        const ColliderShape s = built_[i]->shape();
+        RemakeShape(*shapes_[i], s, scale_);
+        locals_[i].setOrigin(ToBt(s.center * scale_));
+        if (compound_) {
+            compoundShape_->updateChildTransform(static_cast<int>(i), locals_[i],
+                                                 i + 1 == shapes_.size());
+        }
+    }
+    world_->updateSingleAabb(object_bt_.get());
+    return true;
 }
 
 void PhysicsBody::PushPose() {

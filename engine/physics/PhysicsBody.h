@@ -41,8 +41,13 @@ public:
     // Takes the Bullet objects out of the world; a dynamic body's motion goes back to its
     // Rigidbody. Touches the object only through a registered Rigidbody.
     void Release();
-    // True when the object's layer or scale no longer match what was built.
+    // True when the object's layer no longer matches what was built.
     bool NeedsRebuild() const;
+    // True when the object's scale no longer matches what was built.
+    bool ScaleChanged() const;
+    // The shapes take the object's new scale in place, keeping the Bullet objects and their
+    // contacts; false when the body has to be rebuilt instead.
+    bool Rescale();
     // Before a step or query: the Transform's pose goes to the Bullet side when code moved it.
     void PushPose();
     void ApplyPendingForces();

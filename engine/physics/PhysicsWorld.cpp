@@ -91,6 +91,15 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
 };
 
 constexpr std::size_t kReservedPairs = 64;
+constexpr int kReservedManifolds = 256;
+
+// Bullet lists every contact manifold of the world in one array that grows as pairs start
+// touching; reserved here, the first charges into a crowd do not grow it mid-play.
+struct Dispatcher : btCollisionDispatcher {
+    explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        m_manifoldsPtr.reserve(kReservedManifolds);
+    }
+};
 
 struct PairKey {
     std::uint64_t a, b;
@@ -178,7 +187,7 @@ struct PhysicsWorld::Impl {
     float RayLength(const btVector3& from, float maxDistance);
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher;
+    Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics;
@@ -202,7 +211,8 @@ void PhysicsWorld::Impl::Sync() {
             bodies.pop_back();
             continue;
         }
-        if (body.dirty || body.NeedsRebuild()) {
+        // A scale that changes every frame (a melting piece) must not cost a rebuild each time.
+        if (body.dirty || body.NeedsRebuild() || (body.ScaleChanged() && !body.Rescale())) {
             body.Build(dynamics, settings);
         } else {
             body.PushPose();

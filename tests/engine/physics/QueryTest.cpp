@@ -117,5 +117,63 @@ TEST_F(PhysicsTest, CapsuleLiesAlongItsDirection) {
     EXPECT_NEAR(hit.point.x, 1.0f, 5e-3f);
 }
 
+// Scale changes after the first build reshape what is there (a melting piece shrinks every
+// frame); the queries must see each new size, down to nothing and back.
+TEST_F(PhysicsTest, QueriesFollowEveryNewScaleOfEachKindOfShape) {
+    struct Case {
+        const char* name;
+        void (*make)(GameObject&);
+        float top;  // height of the top at scale 1
+    };
+    const Case cases[] = {
+        {"sphere", [](GameObject& go) { go.AddComponent<SphereCollider>(); }, 0.5f},
+        {"box", [](GameObject& go) { go.AddComponent<BoxCollider>(); }, 0.5f},
+        {"capsule",
+         [](GameObject& go) {
+             auto& c = go.AddComponent<CapsuleCollider>();
+             c.radius(0.25f);
+             c.height(2.0f);
+         },
+         1.0f},
+        {"off-centre box",
+         [](GameObject& go) {
+             go.AddComponent<BoxCollider>().center({0, 1, 0});
+         },
+         1.5f},
+        {"two shapes",
+         [](GameObject& go) {
+             go.AddComponent<BoxCollider>().center({0, 1, 0});
+             go.AddComponent<SphereCollider>().center({0, -1, 0});
+         },
+         1.5f},
+        {"kinematic sphere",
+         [](GameObject& go) {
+             go.AddComponent<SphereCollider>();
+             go.AddComponent<Rigidbody>().isKinematic(true);
+         },
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        PhysicsWorld& p = w.System<PhysicsWorld>();
+        GameObject& go = w.CreateGameObject(c.name);
+        c.make(go);
+        for (const float scale : {1.0f, 2.0f, 0.5f, 0.0f, 1.0f}) {
+            SCOPED_TRACE(scale);
+            go.transform().localScale(glm::vec3(scale));
+            w.Step(0.02f);
+            RaycastHit hit;
+            const bool touched = p.Raycast(Ray({0, 5, 0}, {0, -1, 0}), hit, 10.0f);
+            if (scale == 0.0f) {
+                EXPECT_FALSE(p.Raycast(Ray({0.01f, 5, 0.01f}, {0, -1, 0}), hit, 10.0f));
+                continue;
+            }
+            ASSERT_TRUE(touched);
+            EXPECT_NEAR(hit.point.y, c.top * scale, 5e-3f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
