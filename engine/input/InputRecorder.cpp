@@ -35,7 +35,9 @@ void InputRecorder::Flush() {
     for (const float dt : frameTimes_) {
         char text[32];
         auto [end, ec] = engine::ToChars(text, text + sizeof text, dt);
-        out_ << ' ' << std::string_view(text, ec == std::errc() ? end : text);
+        out_ << ' '
+             << std::string_view(text,
+                                 ec == std::errc() ? static_cast<std::size_t>(end - text) : 0);
     }
     out_ << '\n';
     frameTimes_.clear();

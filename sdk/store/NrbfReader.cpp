@@ -19,7 +19,7 @@ class StringBlock {
 public:
     void Reserve(std::size_t count) {
         if (count > 0) {
-            block_ = std::make_shared<std::string[]>(count);
+            block_ = std::make_shared<std::vector<std::string>>(count);
             room_ = count;
         }
     }
@@ -27,13 +27,13 @@ public:
         if (used_ == room_) {
             return std::make_shared<const std::string>(text);
         }
-        std::string& made = block_[used_++];
+        std::string& made = (*block_)[used_++];
         made.assign(text);
         return SharedString(block_, &made);
     }
 
 private:
-    std::shared_ptr<std::string[]> block_;
+    std::shared_ptr<std::vector<std::string>> block_;
     std::size_t used_ = 0;
     std::size_t room_ = 0;
 };
