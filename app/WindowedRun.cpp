@@ -32,6 +32,10 @@
 class SoundDevice {
 public:
     SoundDevice() {
+        // SDL's audio stays up for the run even when no device opens: shutting it down joins
+        // SDL's device watcher, which sleeps in 100 ms steps, and that would delay the first
+        // frame. The wait moves to the end of the run.
+        audioHeld_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         std::string error;
         mixer_ = engine::MixerAudio::Open(error);
         if (mixer_) {
@@ -43,12 +47,17 @@ public:
     ~SoundDevice() {
         if (mixer_) {
             engine::AudioBackend::SetCurrent(nullptr);
+            mixer_.reset();
+        }
+        if (audioHeld_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
 private:
+    bool audioHeld_ = false;
     std::unique_ptr<engine::MixerAudio> mixer_;
 };
 
