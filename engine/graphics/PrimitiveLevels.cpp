@@ -126,10 +126,10 @@ float ChordError(const PrimitiveShape& s) {
 }
 
 std::vector<PrimitiveLevel> PrimitiveLevels(const PrimitiveShape& authored) {
-    std::vector<PrimitiveLevel> levels{{authored, ChordError(authored)}};
     if (!IsRound(authored.type)) {
-        return levels;
+        return {};
     }
+    std::vector<PrimitiveLevel> levels{{authored, ChordError(authored)}};
     for (const int n : kLadder) {
         const PrimitiveShape next = Coarsened(authored, n);
         // A level that saves little is not worth its memory and its own batch.

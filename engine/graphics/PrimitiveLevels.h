@@ -20,8 +20,8 @@ struct PrimitiveLevel {
 
 inline constexpr float kLevelErrorPixels = 0.5f;
 
-// The authored shape first, then ever coarser ones whose errors never shrink; only the
-// authored one for a box or a plane.
+// The authored shape first, then ever coarser ones whose errors never shrink; none for a box or
+// a plane.
 std::vector<PrimitiveLevel> PrimitiveLevels(const PrimitiveShape& authored);
 
 float ChordError(const PrimitiveShape& shape);

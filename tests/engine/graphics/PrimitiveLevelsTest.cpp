@@ -48,7 +48,7 @@ TEST(PrimitiveLevelsTest, TheCoarsestLevelWithinHalfAPixel) {
         EXPECT_EQ(LevelAt(c.shape, c.radiusPixels), c.level);
     }
     PrimitiveShape box;
-    EXPECT_EQ(PrimitiveLevels(box).size(), 1u);
+    EXPECT_TRUE(PrimitiveLevels(box).empty());
 }
 
 // Every level stands where the authored mesh does: no vertex outside its box, the same farthest
