@@ -19,6 +19,7 @@ Mesh::Mesh() : version_(NextVersion()) {}
 
 void Mesh::Touch() {
     version_ = NextVersion();
+    primitive_.reset();
 }
 
 void Mesh::positions(std::vector<glm::vec3> value) {

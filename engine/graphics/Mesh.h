@@ -8,8 +8,12 @@
 //
 // version() changes whenever the data changes; versions are unique across all meshes, so a
 // renderer may cache uploads by (mesh, version).
+//
+// A mesh built from a primitive keeps its description until any of its data changes, so that a
+// renderer may make coarser forms of the same shape for when it is drawn small.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +24,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/graphics/Bounds.h"
+#include "engine/graphics/PrimitiveShape.h"
 
 namespace engine {
 
@@ -63,6 +68,10 @@ public:
 
     std::uint64_t version() const { return version_; }
 
+    // What the current geometry was built from; empty once anything has changed it.
+    const std::optional<PrimitiveShape>& primitive() const { return primitive_; }
+    void primitive(const PrimitiveShape& shape) { primitive_ = shape; }
+
     // Empty when the mesh is consistent; otherwise what is wrong with it.
     std::string Validate() const;
 
@@ -81,6 +90,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<BlendShape> blendShapes_;
     Bounds bounds_;
+    std::optional<PrimitiveShape> primitive_;
     std::uint64_t version_ = 0;
 };
 

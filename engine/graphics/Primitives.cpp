@@ -241,7 +241,9 @@ std::shared_ptr<Mesh> BuildPrimitive(const PrimitiveShape& shape) {
             break;
     }
     b.Translate(shape.center);
-    return b.Build(std::string(PrimitiveTypeName(shape.type)));
+    auto mesh = b.Build(std::string(PrimitiveTypeName(shape.type)));
+    mesh->primitive(shape);
+    return mesh;
 }
 
 std::shared_ptr<Mesh> Primitives::Box(const glm::vec3& size) {

@@ -19,6 +19,9 @@ struct FrameView {
     glm::vec3 cameraRight{1, 0, 0};
     glm::vec3 cameraUp{0, 1, 0};
     Frustum frustum;  // of viewProjection
+    // Pixels that one unit across covers one unit in front of the camera; 0: unknown, and every
+    // mesh drawn in full.
+    float focalPixels = 0.0f;
 
     glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
     glm::vec3 lightColor{0.0f};          // colour × intensity; black without a light

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/PrimitiveLevels.h"
 #include "engine/render/VertexLayout.h"
 
 namespace engine {
@@ -63,6 +64,24 @@ void GpuMesh::Enclose(const std::vector<glm::vec3>& positions, const Bounds& box
     for (const glm::vec3& p : positions) {
         boundsRadius_ = std::max(boundsRadius_, glm::distance(p, box.center));
     }
+}
+
+void GpuMesh::Levels(std::vector<std::unique_ptr<GpuMesh>> coarser,
+                     std::vector<float> chordErrors) {
+    if (chordErrors.size() != coarser.size() + 1) {
+        coarser.clear();
+        chordErrors.clear();
+    }
+    coarser_ = std::move(coarser);
+    chordErrors_ = std::move(chordErrors);
+}
+
+const GpuMesh& GpuMesh::LevelFor(float pixelsPerUnit) const {
+    if (coarser_.empty()) {
+        return *this;
+    }
+    const std::size_t level = CoarsestLevel(chordErrors_, pixelsPerUnit);
+    return level == 0 ? *this : *coarser_[level - 1];
 }
 
 void GpuMesh::Upload(const Mesh& mesh, const std::vector<glm::vec3>* positions,

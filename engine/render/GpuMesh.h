@@ -3,6 +3,7 @@
 // buffers, with a vertex array that the renderer completes with per-instance attributes.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -35,6 +36,12 @@ public:
     const glm::vec3& boundsCenter() const { return boundsCenter_; }
     float boundsRadius() const { return boundsRadius_; }
 
+    // Coarser forms of the same surface, coarsest last, with the chord errors of this one and
+    // of each (see PrimitiveLevels.h); none until given.
+    void Levels(std::vector<std::unique_ptr<GpuMesh>> coarser, std::vector<float> chordErrors);
+    // The coarsest form that looks the same where one unit of the mesh covers that many pixels.
+    const GpuMesh& LevelFor(float pixelsPerUnit) const;
+
 private:
     std::uint64_t order_;
     unsigned vao_ = 0;
@@ -43,6 +50,8 @@ private:
     int indexCount_ = 0;
     glm::vec3 boundsCenter_{0.0f};
     float boundsRadius_ = 0.0f;
+    std::vector<std::unique_ptr<GpuMesh>> coarser_;
+    std::vector<float> chordErrors_;  // [0] this one's, then coarser_'s
 
     // Around the box's centre, out to the farthest point.
     void Enclose(const std::vector<glm::vec3>& positions, const Bounds& box);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/PrimitiveLevels.h"
+#include "engine/graphics/Primitives.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 
 namespace engine {
@@ -26,10 +28,27 @@ const GpuMesh& MeshCache::Get(const Mesh& mesh) {
             entry.gpu = std::make_unique<GpuMesh>(++created_);
         }
         entry.gpu->Upload(mesh);
+        UploadLevels(mesh, *entry.gpu);
         entry.version = mesh.version();
         ++uploads_;
     }
     return *entry.gpu;
+}
+
+// Blend shapes move the vertices of the authored tessellation only: such a mesh keeps one level.
+void MeshCache::UploadLevels(const Mesh& mesh, GpuMesh& gpu) {
+    std::vector<std::unique_ptr<GpuMesh>> coarser;
+    std::vector<float> errors;
+    if (mesh.primitive() && mesh.blendShapeCount() == 0) {
+        for (const PrimitiveLevel& level : PrimitiveLevels(*mesh.primitive())) {
+            if (!errors.empty()) {
+                auto& gpuLevel = coarser.emplace_back(std::make_unique<GpuMesh>(++created_));
+                gpuLevel->Upload(*BuildPrimitive(level.shape));
+            }
+            errors.push_back(level.chordError);
+        }
+    }
+    gpu.Levels(std::move(coarser), std::move(errors));
 }
 
 const GpuMesh& MeshCache::Get(const SkinnedMeshRenderer& renderer) {

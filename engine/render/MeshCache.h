@@ -2,6 +2,9 @@
 // MeshCache: GPU copies of meshes, by (mesh, version) for shared meshes and by renderer for
 // blend-shape meshes (re-evaluated on the CPU and re-uploaded only when the renderer's weights
 // or its mesh change). Entries nobody drew for a while are freed.
+//
+// A shared mesh built from a round primitive gets its coarser levels (GpuMesh::LevelFor) when it
+// is uploaded, never while it is only drawn.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +32,8 @@ public:
     static constexpr long kKeepFrames = 120;
 
 private:
+    void UploadLevels(const Mesh& mesh, GpuMesh& gpu);
+
     struct Shared {
         std::uint64_t version = 0;
         long lastUsed = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -80,6 +81,18 @@ std::string VariantSource(const char* source, bool textured, bool twoSided) {
     return Shaders::WithDefines(source, defines);
 }
 
+// Pixels per unit of the world on a sphere in view, at its worst: its near side is nearer than
+// its centre, and off the axis of the view the perspective stretches it (by distance / depth).
+// Infinite when the camera is in or at the sphere: drawn in full.
+float PixelsPerUnit(const FrameView& view, const glm::vec3& center, float radius) {
+    const glm::vec3 offset = center - view.cameraPosition;
+    const float depth = glm::dot(offset, view.cameraForward);
+    if (view.focalPixels <= 0.0f || depth <= radius * 1.01f) {
+        return std::numeric_limits<float>::infinity();
+    }
+    return view.focalPixels * glm::length(offset) / (depth * (depth - radius));
+}
+
 }  // namespace
 
 MeshPass::Variant::Variant(bool textured, bool twoSided)
@@ -139,7 +152,7 @@ bool MeshPass::Add(const Renderer& renderer, const GpuMesh& mesh, unsigned textu
     const Material* m = renderer.renderMaterial();
     const Material& material = m ? *m : DefaultMaterial();
     Item& item = items_.emplace_back();
-    item.mesh = &mesh;
+    item.mesh = &mesh.LevelFor(PixelsPerUnit(view, center, mesh.boundsRadius() * scale) * scale);
     item.texture = texture ? texture : textures_.Get(material.texture);
     item.state.queue = material.renderQueue();
     item.state.blend = static_cast<int>(material.blend);

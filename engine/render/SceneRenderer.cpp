@@ -61,7 +61,9 @@ bool SceneRenderer::BeginView(glm::ivec2 viewport, FrameView& view) {
         static_cast<float>(viewport.x) / static_cast<float>(std::max(1, viewport.y));
     const Transform& eye = camera->transform();
     view.view = camera->worldToCameraMatrix();
-    view.viewProjection = camera->projectionMatrix(aspect) * view.view;
+    const glm::mat4 projection = camera->projectionMatrix(aspect);
+    view.viewProjection = projection * view.view;
+    view.focalPixels = projection[1][1] * static_cast<float>(viewport.y) * 0.5f;
     view.frustum = Frustum(view.viewProjection);
     view.cameraPosition = eye.position();
     view.cameraForward = eye.forward();

@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DebugLines.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/MeshLoader.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Primitives.h"
@@ -128,6 +129,38 @@ TEST_F(SceneRenderTest, ManyObjectsShareFewDrawCalls) {
     Draw();
     EXPECT_EQ(stats().instances, 301);
     EXPECT_LE(stats().drawCalls, 4);
+}
+
+// A 24 × 16 sphere of 720 triangles: near, in full; at 7 px of radius, 12 × 6 (120); at 2 px,
+// 6 × 4 (36), the two there in one draw. Blend shapes move the authored vertices only, so a
+// mesh that has them is drawn in full however far.
+TEST_F(SceneRenderTest, SmallRoundMeshesDrawCoarserLevels) {
+    LookAlongZ();
+    const auto sphere = Primitives::Sphere(0.5f, 24, 16);
+    for (const glm::vec3 at :
+         {glm::vec3(0, 0, 3), glm::vec3(1, 0, 30), glm::vec3(-2, 0, 100), glm::vec3(2, 0, 100)}) {
+        GameObject& go = world.CreateGameObject("Ball");
+        go.transform().position(at);
+        go.AddComponent<MeshRenderer>().mesh = sphere;
+    }
+    Draw();
+    EXPECT_EQ(stats().triangles, 720 + 120 + 2 * 36);
+    EXPECT_EQ(stats().drawCalls, 3);
+    const long uploads = stats().meshUploads;
+    Draw();
+    EXPECT_EQ(stats().meshUploads, uploads) << "levels are made with the first upload only";
+
+    const auto shaped = ParseMesh(R"({"primitive": "sphere", "segments": 24, "rings": 16,
+                                      "blendShapes": [{"name": "Big", "radius": 0.6}]})");
+    ASSERT_TRUE(shaped);
+    GameObject& plain = world.CreateGameObject("Shaped");
+    plain.transform().position({0, 1, 100});
+    plain.AddComponent<MeshRenderer>().mesh = shaped;
+    GameObject& skinned = world.CreateGameObject("Skinned");
+    skinned.transform().position({0, -1, 100});
+    skinned.AddComponent<SkinnedMeshRenderer>().sharedMesh(shaped);
+    Draw();
+    EXPECT_EQ(stats().triangles, 720 + 120 + 2 * 36 + 2 * 720);
 }
 
 TEST_F(SceneRenderTest, TransparentDrawsBackToFrontOverOpaque) {
