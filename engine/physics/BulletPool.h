@@ -1,0 +1,70 @@
+#pragma once
+// BulletPool: where Bullet's memory comes from. Bullet makes and drops small arrays and objects
+// as pairs of bodies start and stop touching; the pool keeps each freed block on a free list of
+// its size class and hands it out again, so a simulation that has once met its busiest moment
+// takes nothing more from the heap. Every block it does take (fresh pooled blocks, and blocks
+// too large or too aligned to pool, which go straight back on free) comes from operator new, so
+// a counting operator new sees each one.
+//
+// Freed pooled blocks stay in the pool until it is destroyed: it holds what its peak needed.
+// Thread-safe; Bullet is stepped on one thread here, so the lock is never contended.
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+
+namespace engine {
+
+class BulletPool {
+public:
+    // Blocks up to this size (and aligned to at most kAlignment) are pooled.
+    static constexpr std::size_t kLargest = 16384;
+    static constexpr std::size_t kAlignment = 16;
+
+    BulletPool() = default;
+    // Gives the free blocks back to the heap; every block must have been freed by then.
+    ~BulletPool();
+    BulletPool(const BulletPool&) = delete;
+    BulletPool& operator=(const BulletPool&) = delete;
+
+    // At least `size` bytes aligned to `alignment` (a power of two); never null.
+    void* Allocate(std::size_t size, std::size_t alignment);
+    // A block from Allocate, or null.
+    void Free(void* block);
+    // Tops up every class of at most `largest` bytes to `count` free blocks, so that the first
+    // busy moment after it is served from the pool.
+    void Reserve(std::size_t largest, std::size_t count);
+
+    struct Stats {
+        std::size_t freshBlocks = 0;  // pooled blocks taken from the heap
+        std::size_t heldBytes = 0;    // their bytes, headers included: the pool's peak
+        std::size_t largeBlocks = 0;  // blocks that went straight to the heap
+        std::size_t liveBlocks = 0;   // handed out and not yet freed
+    };
+    Stats stats() const;
+
+    // The pool all of Bullet's allocations go through, installed on the first call, which must
+    // come before any Bullet object is made. Never destroyed nor removed, since Bullet memory
+    // may outlive every other object.
+    static BulletPool& Installed();
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static constexpr std::size_t kClasses = 36;
+
+    // A block of the class taken from the heap.
+    void* Fresh(std::size_t sizeClass);
+    // Puts a block on its class's free list.
+    void Keep(void* block, std::size_t sizeClass);
+    void Lock() const;
+    void Unlock() const;
+
+    std::array<FreeBlock*, kClasses> free_{};
+    std::array<std::size_t, kClasses> freeCount_{};
+    Stats stats_;
+    mutable std::atomic_flag busy_;  // clear
+};
+
+}  // namespace engine

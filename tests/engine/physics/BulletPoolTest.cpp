@@ -1,0 +1,122 @@
+#include "engine/physics/BulletPool.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+bool AlignedTo(const void* p, std::size_t alignment) {
+    return reinterpret_cast<std::uintptr_t>(p) % alignment == 0;
+}
+
+TEST(BulletPoolTest, FreedBlockIsServedAgainToTheSameClassWithoutTouchingTheHeap) {
+    BulletPool pool;
+    void* a = pool.Allocate(40, 16);
+    pool.Free(a);
+    EXPECT_EQ(pool.Allocate(48, 16), a);  // 40 and 48 share a class
+    void* b = pool.Allocate(40, 16);      // the class's only block is taken: a fresh one
+    EXPECT_NE(b, a);
+    void* c = pool.Allocate(49, 16);  // the next class has none of its own yet
+    EXPECT_NE(c, a);
+    EXPECT_NE(c, b);
+    EXPECT_EQ(pool.stats().freshBlocks, 3u);
+    pool.Free(a);
+    pool.Free(b);
+    pool.Free(c);
+    EXPECT_EQ(pool.stats().liveBlocks, 0u);
+
+    // Back in use, the same set of sizes takes nothing new.
+    a = pool.Allocate(33, 16);
+    b = pool.Allocate(48, 16);
+    c = pool.Allocate(64, 16);
+    EXPECT_EQ(pool.stats().freshBlocks, 3u);
+    for (void* p : {a, b, c}) {
+        pool.Free(p);
+    }
+}
+
+TEST(BulletPoolTest, EveryBlockIsAlignedAndHoldsItsSizeUntilFreed) {
+    BulletPool pool;
+    struct Case {
+        std::size_t size, alignment;
+    };
+    std::vector<Case> cases;
+    for (std::size_t size = 0; size <= BulletPool::kLargest + 64; size += 7) {
+        cases.push_back({size, 16});
+    }
+    for (std::size_t alignment : {1u, 4u, 8u, 16u, 32u, 64u, 128u}) {
+        cases.push_back({100, alignment});
+        cases.push_back({BulletPool::kLargest * 2, alignment});
+    }
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        void* p = pool.Allocate(cases[i].size, cases[i].alignment);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(AlignedTo(p, std::max<std::size_t>(cases[i].alignment, 16)))
+            << cases[i].size << " aligned to " << cases[i].alignment;
+        std::memset(p, static_cast<int>(i & 0xff), cases[i].size);
+        blocks.push_back(p);
+    }
+    // No block overlaps another: each still holds its own pattern.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto* bytes = static_cast<const unsigned char*>(blocks[i]);
+        for (std::size_t b = 0; b < cases[i].size; ++b) {
+            ASSERT_EQ(bytes[b], i & 0xff) << "block " << i << " byte " << b;
+        }
+    }
+    EXPECT_EQ(pool.stats().liveBlocks, cases.size());
+    for (void* p : blocks) {
+        pool.Free(p);
+    }
+    pool.Free(nullptr);
+    EXPECT_EQ(pool.stats().liveBlocks, 0u);
+}
+
+TEST(BulletPoolTest, LargeAndOveralignedBlocksGoStraightBackToTheHeap) {
+    BulletPool pool;
+    for (int i = 0; i < 3; ++i) {
+        pool.Free(pool.Allocate(BulletPool::kLargest + 1, 16));
+        pool.Free(pool.Allocate(64, 64));
+    }
+    const BulletPool::Stats stats = pool.stats();
+    EXPECT_EQ(stats.largeBlocks, 6u);
+    EXPECT_EQ(stats.freshBlocks, 0u);
+    EXPECT_EQ(stats.heldBytes, 0u);
+    EXPECT_EQ(stats.liveBlocks, 0u);
+}
+
+// A two-part body that keeps landing on a crowd of boxes and leaving it, so that Bullet makes and
+// drops its compound pairs and their child lists each time, takes no new memory after the first
+// landing.
+TEST_F(PhysicsTest, RepeatedContactsReuseBulletsMemory) {
+    Floor();
+    for (int i = 0; i < 4; ++i) {
+        Box("crate", {static_cast<float>(i) - 1.5f, 0.5f, 0});
+    }
+    GameObject& bear = world.CreateGameObject("bear");
+    bear.AddComponent<BoxCollider>().size({2, 0.5f, 1});
+    bear.AddComponent<SphereCollider>().center({0, 0.5f, 0});
+    Rigidbody& body = bear.AddComponent<Rigidbody>();
+    const auto drop = [&] {
+        bear.transform().position({0, 4, 0});
+        body.velocity(glm::vec3(0.0f));
+        Steps(60);
+    };
+    drop();
+    const BulletPool::Stats first = BulletPool::Installed().stats();
+    for (int i = 0; i < 3; ++i) {
+        drop();
+    }
+    const BulletPool::Stats later = BulletPool::Installed().stats();
+    EXPECT_EQ(later.freshBlocks, first.freshBlocks);
+    EXPECT_EQ(later.largeBlocks, first.largeBlocks);
+}
+
+}  // namespace
+}  // namespace engine::testing
