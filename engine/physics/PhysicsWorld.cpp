@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/BulletPool.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -145,7 +145,7 @@ void Deliver(const Ref<GameObject>& target, const Collision& collision,
 
 struct PhysicsWorld::Impl {
     Impl()
-        : pool(BulletPool::Installed()),
+        : pool(BulletMemory::Installed()),
           dispatcher(&config),
           dynamics(&dispatcher, &broadphase, &solver, &config),
           settings(PhysicsSettings::Active()) {
@@ -196,7 +196,7 @@ struct PhysicsWorld::Impl {
                        const btVector3& normal, float distance) const;
     float RayLength(const btVector3& from, float maxDistance);
 
-    BulletPool& pool;  // first: installed before any Bullet object is made
+    BlockPool& pool;  // first: installed before any Bullet object is made
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;

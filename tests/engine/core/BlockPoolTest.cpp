@@ -1,12 +1,11 @@
-#include "engine/physics/BulletPool.h"
+#include "engine/core/BlockPool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "PhysicsFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -15,8 +14,8 @@ bool AlignedTo(const void* p, std::size_t alignment) {
     return reinterpret_cast<std::uintptr_t>(p) % alignment == 0;
 }
 
-TEST(BulletPoolTest, FreedBlockIsServedAgainToTheSameClassWithoutTouchingTheHeap) {
-    BulletPool pool;
+TEST(BlockPoolTest, FreedBlockIsServedAgainToTheSameClassWithoutTouchingTheHeap) {
+    BlockPool pool;
     void* a = pool.Allocate(40, 16);
     pool.Free(a);
     EXPECT_EQ(pool.Allocate(48, 16), a);  // 40 and 48 share a class
@@ -41,18 +40,41 @@ TEST(BulletPoolTest, FreedBlockIsServedAgainToTheSameClassWithoutTouchingTheHeap
     }
 }
 
-TEST(BulletPoolTest, EveryBlockIsAlignedAndHoldsItsSizeUntilFreed) {
-    BulletPool pool;
+TEST(BlockPoolTest, ReserveTopsUpEveryClassUpToTheGivenSize) {
+    BlockPool pool;
+    void* held = pool.Allocate(16, 16);
+    pool.Free(held);  // one of the smallest class is free already
+    pool.Reserve(64, 3);
+    EXPECT_EQ(pool.stats().freshBlocks, 1u + 2u + 3u * 3u);  // 16 topped up; 32, 48, 64 made
+    pool.Reserve(64, 3);
+    EXPECT_EQ(pool.stats().freshBlocks, 12u);
+
+    std::vector<void*> blocks;
+    for (std::size_t size : {16u, 32u, 48u, 64u}) {
+        for (int i = 0; i < 3; ++i) {
+            blocks.push_back(pool.Allocate(size, 16));
+        }
+    }
+    EXPECT_EQ(pool.stats().freshBlocks, 12u);
+    blocks.push_back(pool.Allocate(80, 16));  // above what was reserved
+    EXPECT_EQ(pool.stats().freshBlocks, 13u);
+    for (void* p : blocks) {
+        pool.Free(p);
+    }
+}
+
+TEST(BlockPoolTest, EveryBlockIsAlignedAndHoldsItsSizeUntilFreed) {
+    BlockPool pool;
     struct Case {
         std::size_t size, alignment;
     };
     std::vector<Case> cases;
-    for (std::size_t size = 0; size <= BulletPool::kLargest + 64; size += 7) {
+    for (std::size_t size = 0; size <= BlockPool::kLargest + 64; size += 7) {
         cases.push_back({size, 16});
     }
     for (std::size_t alignment : {1u, 4u, 8u, 16u, 32u, 64u, 128u}) {
         cases.push_back({100, alignment});
-        cases.push_back({BulletPool::kLargest * 2, alignment});
+        cases.push_back({BlockPool::kLargest * 2, alignment});
     }
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -78,44 +100,17 @@ TEST(BulletPoolTest, EveryBlockIsAlignedAndHoldsItsSizeUntilFreed) {
     EXPECT_EQ(pool.stats().liveBlocks, 0u);
 }
 
-TEST(BulletPoolTest, LargeAndOveralignedBlocksGoStraightBackToTheHeap) {
-    BulletPool pool;
+TEST(BlockPoolTest, LargeAndOveralignedBlocksGoStraightBackToTheHeap) {
+    BlockPool pool;
     for (int i = 0; i < 3; ++i) {
-        pool.Free(pool.Allocate(BulletPool::kLargest + 1, 16));
+        pool.Free(pool.Allocate(BlockPool::kLargest + 1, 16));
         pool.Free(pool.Allocate(64, 64));
     }
-    const BulletPool::Stats stats = pool.stats();
+    const BlockPool::Stats stats = pool.stats();
     EXPECT_EQ(stats.largeBlocks, 6u);
     EXPECT_EQ(stats.freshBlocks, 0u);
     EXPECT_EQ(stats.heldBytes, 0u);
     EXPECT_EQ(stats.liveBlocks, 0u);
-}
-
-// A two-part body that keeps landing on a crowd of boxes and leaving it, so that Bullet makes and
-// drops its compound pairs and their child lists each time, takes no new memory after the first
-// landing.
-TEST_F(PhysicsTest, RepeatedContactsReuseBulletsMemory) {
-    Floor();
-    for (int i = 0; i < 4; ++i) {
-        Box("crate", {static_cast<float>(i) - 1.5f, 0.5f, 0});
-    }
-    GameObject& bear = world.CreateGameObject("bear");
-    bear.AddComponent<BoxCollider>().size({2, 0.5f, 1});
-    bear.AddComponent<SphereCollider>().center({0, 0.5f, 0});
-    Rigidbody& body = bear.AddComponent<Rigidbody>();
-    const auto drop = [&] {
-        bear.transform().position({0, 4, 0});
-        body.velocity(glm::vec3(0.0f));
-        Steps(60);
-    };
-    drop();
-    const BulletPool::Stats first = BulletPool::Installed().stats();
-    for (int i = 0; i < 3; ++i) {
-        drop();
-    }
-    const BulletPool::Stats later = BulletPool::Installed().stats();
-    EXPECT_EQ(later.freshBlocks, first.freshBlocks);
-    EXPECT_EQ(later.largeBlocks, first.largeBlocks);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
-// BulletPool: where Bullet's memory comes from. Bullet makes and drops small arrays and objects
-// as pairs of bodies start and stop touching; the pool keeps each freed block on a free list of
-// its size class and hands it out again, so a simulation that has once met its busiest moment
-// takes nothing more from the heap. Every block it does take (fresh pooled blocks, and blocks
-// too large or too aligned to pool, which go straight back on free) comes from operator new, so
-// a counting operator new sees each one.
+// BlockPool: recycled memory for what is made and dropped again and again during play (Bullet's
+// per-pair arrays, coroutine frames). Each freed block goes on a free list of its size class and
+// is handed out again, so once the busiest moment has been met nothing more is taken from the
+// heap. Every block the pool does take (fresh pooled blocks, and blocks too large or too aligned
+// to pool, which go straight back on free) comes from operator new, so a counting operator new
+// sees each one.
 //
 // Freed pooled blocks stay in the pool until it is destroyed: it holds what its peak needed.
-// Thread-safe; Bullet is stepped on one thread here, so the lock is never contended.
+// Thread-safe; its users run on the main thread, so the lock is never contended.
 
 #include <array>
 #include <atomic>
@@ -15,17 +15,17 @@
 
 namespace engine {
 
-class BulletPool {
+class BlockPool {
 public:
     // Blocks up to this size (and aligned to at most kAlignment) are pooled.
     static constexpr std::size_t kLargest = 16384;
     static constexpr std::size_t kAlignment = 16;
 
-    BulletPool() = default;
+    BlockPool() = default;
     // Gives the free blocks back to the heap; every block must have been freed by then.
-    ~BulletPool();
-    BulletPool(const BulletPool&) = delete;
-    BulletPool& operator=(const BulletPool&) = delete;
+    ~BlockPool();
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
 
     // At least `size` bytes aligned to `alignment` (a power of two); never null.
     void* Allocate(std::size_t size, std::size_t alignment);
@@ -42,11 +42,6 @@ public:
         std::size_t liveBlocks = 0;   // handed out and not yet freed
     };
     Stats stats() const;
-
-    // The pool all of Bullet's allocations go through, installed on the first call, which must
-    // come before any Bullet object is made. Never destroyed nor removed, since Bullet memory
-    // may outlive every other object.
-    static BulletPool& Installed();
 
 private:
     struct FreeBlock {

@@ -1,20 +1,18 @@
-#include "engine/physics/BulletPool.h"
+#include "engine/core/BlockPool.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
-
 namespace engine {
 namespace {
 
 // In front of every block: which class it belongs to, or how it was taken from the heap.
-struct alignas(BulletPool::kAlignment) Header {
+struct alignas(BlockPool::kAlignment) Header {
     std::uint32_t sizeClass;
     std::uint32_t offset;  // unpooled blocks: from the heap's block to the caller's
 };
-static_assert(sizeof(Header) == BulletPool::kAlignment);
+static_assert(sizeof(Header) == BlockPool::kAlignment);
 constexpr std::uint32_t kUnpooled = ~std::uint32_t{0};
 
 // 16-byte steps up to 128, then four steps per doubling: at most a quarter wasted.
@@ -24,14 +22,14 @@ constexpr auto kClassSizes = [] {
     for (std::size_t s = 16; s <= 128; s += 16) {
         sizes[i++] = s;
     }
-    for (std::size_t octave = 128; octave < BulletPool::kLargest; octave *= 2) {
+    for (std::size_t octave = 128; octave < BlockPool::kLargest; octave *= 2) {
         for (std::size_t q = 1; q <= 4; ++q) {
             sizes[i++] = octave + q * octave / 4;
         }
     }
     return sizes;
 }();
-static_assert(kClassSizes.back() == BulletPool::kLargest);
+static_assert(kClassSizes.back() == BlockPool::kLargest);
 
 std::size_t ClassOf(std::size_t size) {
     return static_cast<std::size_t>(std::lower_bound(kClassSizes.begin(), kClassSizes.end(), size) -
@@ -42,17 +40,9 @@ Header* HeaderOf(void* block) {
     return static_cast<Header*>(block) - 1;
 }
 
-void* BulletAllocate(std::size_t size, int alignment) {
-    return BulletPool::Installed().Allocate(size, static_cast<std::size_t>(alignment));
-}
-
-void BulletFree(void* block) {
-    BulletPool::Installed().Free(block);
-}
-
 }  // namespace
 
-BulletPool::~BulletPool() {
+BlockPool::~BlockPool() {
     for (std::size_t c = 0; c < kClasses; ++c) {
         while (FreeBlock* block = free_[c]) {
             free_[c] = block->next;
@@ -61,7 +51,7 @@ BulletPool::~BulletPool() {
     }
 }
 
-void* BulletPool::Allocate(std::size_t size, std::size_t alignment) {
+void* BlockPool::Allocate(std::size_t size, std::size_t alignment) {
     static_assert(kClassSizes.size() == kClasses);
     if (size > kLargest || alignment > kAlignment) {
         const std::size_t offset = std::max(alignment, kAlignment);
@@ -87,7 +77,7 @@ void* BulletPool::Allocate(std::size_t size, std::size_t alignment) {
     return Fresh(c);
 }
 
-void* BulletPool::Fresh(std::size_t sizeClass) {
+void* BlockPool::Fresh(std::size_t sizeClass) {
     auto* header = static_cast<Header*>(
         ::operator new (sizeof(Header) + kClassSizes[sizeClass], std::align_val_t{kAlignment}));
     *header = Header{static_cast<std::uint32_t>(sizeClass), 0};
@@ -98,7 +88,7 @@ void* BulletPool::Fresh(std::size_t sizeClass) {
     return header + 1;
 }
 
-void BulletPool::Free(void* block) {
+void BlockPool::Free(void* block) {
     if (!block) {
         return;
     }
@@ -117,7 +107,7 @@ void BulletPool::Free(void* block) {
     Keep(block, header.sizeClass);
 }
 
-void BulletPool::Keep(void* block, std::size_t sizeClass) {
+void BlockPool::Keep(void* block, std::size_t sizeClass) {
     auto* kept = ::new (block) FreeBlock{nullptr};
     Lock();
     kept->next = free_[sizeClass];
@@ -126,7 +116,7 @@ void BulletPool::Keep(void* block, std::size_t sizeClass) {
     Unlock();
 }
 
-void BulletPool::Reserve(std::size_t largest, std::size_t count) {
+void BlockPool::Reserve(std::size_t largest, std::size_t count) {
     for (std::size_t c = 0; c < kClasses && kClassSizes[c] <= largest; ++c) {
         Lock();
         const std::size_t have = freeCount_[c];
@@ -137,31 +127,20 @@ void BulletPool::Reserve(std::size_t largest, std::size_t count) {
     }
 }
 
-BulletPool::Stats BulletPool::stats() const {
+BlockPool::Stats BlockPool::stats() const {
     Lock();
     const Stats copy = stats_;
     Unlock();
     return copy;
 }
 
-void BulletPool::Lock() const {
+void BlockPool::Lock() const {
     while (busy_.test_and_set(std::memory_order_acquire)) {
     }
 }
 
-void BulletPool::Unlock() const {
+void BlockPool::Unlock() const {
     busy_.clear(std::memory_order_release);
-}
-
-BulletPool& BulletPool::Installed() {
-    // Placed in static storage and never destroyed: Bullet may free into it during exit.
-    alignas(BulletPool) static unsigned char storage[sizeof(BulletPool)];
-    static BulletPool* const pool = [] {
-        BulletPool* made = ::new (storage) BulletPool();
-        btAlignedAllocSetCustomAligned(BulletAllocate, BulletFree);
-        return made;
-    }();
-    return *pool;
 }
 
 }  // namespace engine
