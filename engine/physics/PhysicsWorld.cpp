@@ -96,9 +96,9 @@ constexpr int kReservedManifolds = 256;
 // Bullet's per-pair lists (child algorithms and manifolds of compound pairs, the islands' lists)
 // are small arrays made as pairs appear; a stock of small blocks serves a scene's first crowd.
 constexpr std::size_t kStockedSmall = 256;
-constexpr std::size_t kSmallStock = 32;
+constexpr std::size_t kSmallStock = 16;
 constexpr std::size_t kStockedMedium = 1024;
-constexpr std::size_t kMediumStock = 8;
+constexpr std::size_t kMediumStock = 4;
 
 // Bullet lists every contact manifold of the world in one array that grows as pairs start
 // touching; reserved here, the first charges into a crowd do not grow it mid-play.
