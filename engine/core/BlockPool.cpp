@@ -135,12 +135,12 @@ BlockPool::Stats BlockPool::stats() const {
 }
 
 void BlockPool::Lock() const {
-    while (busy_.test_and_set(std::memory_order_acquire)) {
+    while (busy_.exchange(true, std::memory_order_acquire)) {
     }
 }
 
 void BlockPool::Unlock() const {
-    busy_.clear(std::memory_order_release);
+    busy_.store(false, std::memory_order_release);
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ private:
     std::array<FreeBlock*, kClasses> free_{};
     std::array<std::size_t, kClasses> freeCount_{};
     Stats stats_;
-    mutable std::atomic_flag busy_;  // clear
+    mutable std::atomic<bool> busy_{false};
 };
 
 }  // namespace engine
