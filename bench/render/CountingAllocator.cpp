@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
-
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
@@ -59,21 +57,6 @@ void* Allocate(std::size_t size, std::size_t alignment) {
     }
     return p;
 }
-
-// Bullet allocates through its own functions, not operator new.
-void* BulletAllocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (recording) {
-        Keep();
-    }
-    return std::malloc(size);
-}
-
-// Before main: the physics world is made later; what Bullet took before is also malloc's.
-const bool bulletCounted = [] {
-    btAlignedAllocSetCustom(BulletAllocate, std::free);
-    return true;
-}();
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
-// Every allocation of this program goes through a counting operator new, and Bullet's through a
-// counting allocation function, so a benchmark can say how many allocations a stretch of frames
-// made, and, on request, where each was made.
+// Every allocation of this program goes through a counting operator new, so a benchmark can say
+// how many allocations a stretch of frames made, and, on request, where each was made. Bullet's
+// memory comes from the physics layer's pool, which takes every block it gets from the heap
+// with operator new: recycled blocks are not counted, fresh ones are.
 
 #include <cstdint>
 #include <cstdio>

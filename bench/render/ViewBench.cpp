@@ -32,6 +32,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/system/Haptics.h"
 #include "engine/system/PreferenceStore.h"
@@ -216,6 +217,9 @@ public:
         state.counters["tris"] = static_cast<double>(renderer.stats().triangles);
         state.counters["upd_allocs"] = static_cast<double>(timings.updateAllocations) / count;
         state.counters["ren_allocs"] = static_cast<double>(timings.renderAllocations) / count;
+        // What Bullet's pool has taken from the heap in this process so far: its peak.
+        state.counters["bt_pool_kb"] =
+            static_cast<double>(engine::BulletMemory::Installed().stats().heldBytes) / 1024.0;
     }
     template <class Going>
     void Measure(benchmark::State& state, int frames, Going going) {

@@ -1,13 +1,31 @@
 #include "engine/core/Coroutine.h"
 
 #include <exception>
+#include <new>
 #include <string>
+
+#include "engine/core/BlockPool.h"
 
 #include "engine/core/Coroutines.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 
 namespace engine {
+
+BlockPool& detail::SequenceMemory() {
+    // Never destroyed: a frame may end during exit, after every other object.
+    alignas(BlockPool) static unsigned char storage[sizeof(BlockPool)];
+    static BlockPool* const pool = ::new (storage) BlockPool();
+    return *pool;
+}
+
+void* Co::promise_type::operator new(std::size_t size) {
+    return detail::SequenceMemory().Allocate(size, alignof(std::max_align_t));
+}
+
+void Co::promise_type::operator delete(void* frame) noexcept {
+    detail::SequenceMemory().Free(frame);
+}
 
 Co& Co::operator=(Co&& other) noexcept {
     if (this != &other) {

@@ -8,6 +8,7 @@
 // never in the frame (or call) that started them, so a zero wait still waits one frame.
 // A sequence may co_await another Co; the inner one runs to its end first.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -15,9 +16,14 @@
 
 namespace engine {
 
+class BlockPool;
+
 namespace detail {
 struct CoEntry;
-}
+// Where sequences' frames and entries are made: once a sequence of a size has ended, starting
+// another takes nothing new from the heap.
+BlockPool& SequenceMemory();
+}  // namespace detail
 
 class Co {
 public:
@@ -39,6 +45,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame) noexcept;
     };
 
     Co() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SweepOut.h"
@@ -10,6 +11,14 @@
 namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // fixed steps summed in floating point land a hair short
+}
+
+void* detail::CoEntry::operator new(std::size_t size) {
+    return SequenceMemory().Allocate(size, alignof(CoEntry));
+}
+
+void detail::CoEntry::operator delete(void* entry) noexcept {
+    SequenceMemory().Free(entry);
 }
 
 void detail::WaitAwaiter::await_suspend(Co::Handle h) {

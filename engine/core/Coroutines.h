@@ -30,6 +30,9 @@ struct CoEntry {
     bool done = false;
     bool cancelled = false;
     bool running = false;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* entry) noexcept;
 };
 
 }  // namespace detail

@@ -161,6 +161,10 @@ private:
             }
             for (auto it = current->rbegin(); it != current->rend(); ++it) {
                 if (it->key == key) {
+                    if (current->size() == 1) {
+                        next = nullptr;  // the last handler goes: nothing to copy
+                        return true;
+                    }
                     auto made = std::make_shared<List>(*current);
                     made->erase(made->begin() + (std::distance(it, current->rend()) - 1));
                     next = made->empty() ? nullptr : std::move(made);

@@ -91,7 +91,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
     type.Field("duration", &ParticleSystem::duration)
         .Field("looping", &ParticleSystem::looping)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Property("maxParticles", &ParticleSystem::maxParticles, &ParticleSystem::maxParticles)
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("startSize", &ParticleSystem::startSize)

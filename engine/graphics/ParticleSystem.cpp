@@ -56,7 +56,12 @@ void ParticleSystem::Awake() {
 
 // The pool holds the most particles there can be, so emitting never grows it mid-play.
 void ParticleSystem::Reserve() {
-    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles_, 0)));
+}
+
+void ParticleSystem::maxParticles(int value) {
+    maxParticles_ = value;
+    Reserve();
 }
 
 void ParticleSystem::OnEnable() {
@@ -134,7 +139,7 @@ void ParticleSystem::Age(float dt) {
 }
 
 void ParticleSystem::Spawn() {
-    if (static_cast<int>(particles_.size()) >= maxParticles) {
+    if (static_cast<int>(particles_.size()) >= maxParticles_) {
         return;
     }
     if (particles_.size() == particles_.capacity()) {

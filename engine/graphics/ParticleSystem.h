@@ -49,7 +49,10 @@ public:
     float duration = 5.0f;
     bool looping = true;
     bool playOnAwake = true;
-    int maxParticles = 1000;
+    int maxParticles() const { return maxParticles_; }
+    // Makes room for that many at once, so a system loaded with its scene allocates nothing
+    // when its object first wakes mid-play.
+    void maxParticles(int value);
 
     float startLifetime = 5.0f;
     float startSpeed = 5.0f;
@@ -93,6 +96,7 @@ private:
     void Age(float dt);
     void EmitFor(float from, float to);
 
+    int maxParticles_ = 1000;
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;

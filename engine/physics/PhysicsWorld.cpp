@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -92,6 +93,12 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
 
 constexpr std::size_t kReservedPairs = 64;
 constexpr int kReservedManifolds = 256;
+// Bullet's per-pair lists (child algorithms and manifolds of compound pairs, the islands' lists)
+// are small arrays made as pairs appear; a stock of small blocks serves a scene's first crowd.
+constexpr std::size_t kStockedSmall = 256;
+constexpr std::size_t kSmallStock = 16;
+constexpr std::size_t kStockedMedium = 1024;
+constexpr std::size_t kMediumStock = 4;
 
 // Bullet lists every contact manifold of the world in one array that grows as pairs start
 // touching; reserved here, the first charges into a crowd do not grow it mid-play.
@@ -138,9 +145,12 @@ void Deliver(const Ref<GameObject>& target, const Collision& collision,
 
 struct PhysicsWorld::Impl {
     Impl()
-        : dispatcher(&config),
+        : pool(BulletMemory::Installed()),
+          dispatcher(&config),
           dynamics(&dispatcher, &broadphase, &solver, &config),
           settings(PhysicsSettings::Active()) {
+        pool.Reserve(kStockedMedium, kMediumStock);
+        pool.Reserve(kStockedSmall, kSmallStock);
         dynamics.setGravity(ToBt(settings.gravity));
         dynamics.setForceUpdateAllAabbs(false);  // static colliders update when they move
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
@@ -186,6 +196,7 @@ struct PhysicsWorld::Impl {
                        const btVector3& normal, float distance) const;
     float RayLength(const btVector3& from, float maxDistance);
 
+    BlockPool& pool;  // first: installed before any Bullet object is made
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -141,6 +143,34 @@ TEST_F(CoroutineTest, InvokeRepeatingCallsAfterTheDelayThenEveryPeriodUntilCance
     EXPECT_EQ(frames.size(), 3u);
     runner.CancelInvoke("Check");
     EXPECT_FALSE(runner.IsInvoking("Check"));
+}
+
+// A sequence started again after it ended, nested one included, reuses the memory of the last
+// run; one still running when the world goes is given back too.
+TEST_F(CoroutineTest, SequencesReuseTheMemoryOfThoseThatEnded) {
+    BlockPool& memory = detail::SequenceMemory();
+    const auto runOuter = [&] {
+        runner.StartCoroutine(runner.Outer());
+        world.Step(kDt);
+        world.Step(kDt);
+    };
+    runOuter();
+    const std::size_t live = memory.stats().liveBlocks;
+    const std::size_t fresh = memory.stats().freshBlocks;
+    for (int i = 0; i < 3; ++i) {
+        runOuter();
+    }
+    EXPECT_EQ(memory.stats().freshBlocks, fresh);
+    EXPECT_EQ(memory.stats().liveBlocks, live);
+    EXPECT_EQ(std::count(runner.log.begin(), runner.log.end(), "outer-end"), 4);
+
+    {
+        World other;
+        Runner& forever = other.CreateGameObject("runner").AddComponent<Runner>();
+        forever.StartCoroutine(forever.Forever());
+        EXPECT_GT(memory.stats().liveBlocks, live);
+    }
+    EXPECT_EQ(memory.stats().liveBlocks, live);
 }
 
 }  // namespace

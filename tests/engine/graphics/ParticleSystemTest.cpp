@@ -66,7 +66,7 @@ TEST_F(ParticleSystemTest, BurstsCapAndOneShotEnd) {
     ps.Stop(true);
     ps.looping = false;
     ps.duration = 1.0f;
-    ps.maxParticles = 8;
+    ps.maxParticles(8);
     ps.bursts = {{0.0f, 5}, {0.25f, 5}};
     ps.Play();
     EXPECT_EQ(ps.particleCount(), 5);

@@ -1,0 +1,146 @@
+#include "engine/core/BlockPool.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+namespace engine {
+namespace {
+
+// In front of every block: which class it belongs to, or how it was taken from the heap.
+struct alignas(BlockPool::kAlignment) Header {
+    std::uint32_t sizeClass;
+    std::uint32_t offset;  // unpooled blocks: from the heap's block to the caller's
+};
+static_assert(sizeof(Header) == BlockPool::kAlignment);
+constexpr std::uint32_t kUnpooled = ~std::uint32_t{0};
+
+// 16-byte steps up to 128, then four steps per doubling: at most a quarter wasted.
+constexpr auto kClassSizes = [] {
+    std::array<std::size_t, 36> sizes{};
+    std::size_t i = 0;
+    for (std::size_t s = 16; s <= 128; s += 16) {
+        sizes[i++] = s;
+    }
+    for (std::size_t octave = 128; octave < BlockPool::kLargest; octave *= 2) {
+        for (std::size_t q = 1; q <= 4; ++q) {
+            sizes[i++] = octave + q * octave / 4;
+        }
+    }
+    return sizes;
+}();
+static_assert(kClassSizes.back() == BlockPool::kLargest);
+
+std::size_t ClassOf(std::size_t size) {
+    return static_cast<std::size_t>(std::lower_bound(kClassSizes.begin(), kClassSizes.end(), size) -
+                                    kClassSizes.begin());
+}
+
+Header* HeaderOf(void* block) {
+    return static_cast<Header*>(block) - 1;
+}
+
+}  // namespace
+
+BlockPool::~BlockPool() {
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        while (FreeBlock* block = free_[c]) {
+            free_[c] = block->next;
+            ::operator delete (HeaderOf(block), std::align_val_t{kAlignment});
+        }
+    }
+}
+
+void* BlockPool::Allocate(std::size_t size, std::size_t alignment) {
+    static_assert(kClassSizes.size() == kClasses);
+    if (size > kLargest || alignment > kAlignment) {
+        const std::size_t offset = std::max(alignment, kAlignment);
+        auto* base = static_cast<char*>(::operator new (offset + size, std::align_val_t{offset}));
+        void* block = base + offset;
+        *HeaderOf(block) = Header{kUnpooled, static_cast<std::uint32_t>(offset)};
+        Lock();
+        ++stats_.largeBlocks;
+        ++stats_.liveBlocks;
+        Unlock();
+        return block;
+    }
+    const std::size_t c = ClassOf(size);
+    Lock();
+    ++stats_.liveBlocks;
+    if (FreeBlock* block = free_[c]) {
+        free_[c] = block->next;
+        --freeCount_[c];
+        Unlock();
+        return block;
+    }
+    Unlock();
+    return Fresh(c);
+}
+
+void* BlockPool::Fresh(std::size_t sizeClass) {
+    auto* header = static_cast<Header*>(
+        ::operator new (sizeof(Header) + kClassSizes[sizeClass], std::align_val_t{kAlignment}));
+    *header = Header{static_cast<std::uint32_t>(sizeClass), 0};
+    Lock();
+    ++stats_.freshBlocks;
+    stats_.heldBytes += sizeof(Header) + kClassSizes[sizeClass];
+    Unlock();
+    return header + 1;
+}
+
+void BlockPool::Free(void* block) {
+    if (!block) {
+        return;
+    }
+    const Header header = *HeaderOf(block);
+    if (header.sizeClass == kUnpooled) {
+        Lock();
+        --stats_.liveBlocks;
+        Unlock();
+        ::operator delete (static_cast<char*>(block) - header.offset,
+                           std::align_val_t{header.offset});
+        return;
+    }
+    Lock();
+    --stats_.liveBlocks;
+    Unlock();
+    Keep(block, header.sizeClass);
+}
+
+void BlockPool::Keep(void* block, std::size_t sizeClass) {
+    auto* kept = ::new (block) FreeBlock{nullptr};
+    Lock();
+    kept->next = free_[sizeClass];
+    free_[sizeClass] = kept;
+    ++freeCount_[sizeClass];
+    Unlock();
+}
+
+void BlockPool::Reserve(std::size_t largest, std::size_t count) {
+    for (std::size_t c = 0; c < kClasses && kClassSizes[c] <= largest; ++c) {
+        Lock();
+        const std::size_t have = freeCount_[c];
+        Unlock();
+        for (std::size_t i = have; i < count; ++i) {
+            Keep(Fresh(c), c);
+        }
+    }
+}
+
+BlockPool::Stats BlockPool::stats() const {
+    Lock();
+    const Stats copy = stats_;
+    Unlock();
+    return copy;
+}
+
+void BlockPool::Lock() const {
+    while (busy_.exchange(true, std::memory_order_acquire)) {
+    }
+}
+
+void BlockPool::Unlock() const {
+    busy_.store(false, std::memory_order_release);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/physics/BulletMemory.h"
+
+#include <cstddef>
+#include <new>
+
+#include <LinearMath/btAlignedAllocator.h>
+
+namespace engine {
+namespace {
+
+void* Allocate(std::size_t size, int alignment) {
+    return BulletMemory::Installed().Allocate(size, static_cast<std::size_t>(alignment));
+}
+
+void Free(void* block) {
+    BulletMemory::Installed().Free(block);
+}
+
+}  // namespace
+
+BlockPool& BulletMemory::Installed() {
+    // Placed in static storage and never destroyed: Bullet may free into it during exit.
+    alignas(BlockPool) static unsigned char storage[sizeof(BlockPool)];
+    static BlockPool* const pool = [] {
+        BlockPool* made = ::new (storage) BlockPool();
+        btAlignedAllocSetCustomAligned(Allocate, Free);
+        return made;
+    }();
+    return *pool;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// BulletMemory: the pool all of Bullet's allocations go through, so that pairs of bodies that
+// start and stop touching reuse the blocks of those that came before.
+
+#include "engine/core/BlockPool.h"
+
+namespace engine {
+
+class BulletMemory {
+public:
+    // Installed on the first call, which must come before any Bullet object is made. Never
+    // destroyed nor removed, since Bullet memory may outlive every other object.
+    static BlockPool& Installed();
+};
+
+}  // namespace engine
