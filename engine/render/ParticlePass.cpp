@@ -49,6 +49,13 @@ ParticlePass::~ParticlePass() {
 void ParticlePass::Draw(World& world, const FrameView& view, RenderStats& stats) {
     sprites_.clear();
     world.FindObjectsOfType(systems_);
+    // Room for as many as the systems can hold, at once rather than doubling as they fill.
+    std::size_t most = 0;
+    for (const ParticleSystem* system : systems_) {
+        most += static_cast<std::size_t>(std::max(0, system->maxParticles()));
+    }
+    sprites_.reserve(most);
+    data_.reserve(most * 8);
     for (const ParticleSystem* system : systems_) {
         if (!system->enabled()) {
             continue;
