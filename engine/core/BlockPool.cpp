@@ -4,15 +4,31 @@
 #include <cstdint>
 #include <new>
 
-namespace engine {
-namespace {
+#if defined(__SANITIZE_ADDRESS__)
+#define FF_BLOCK_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FF_BLOCK_POOL_ASAN 1
+#endif
+#endif
+#ifdef FF_BLOCK_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
-// In front of every block: which class it belongs to, or how it was taken from the heap.
-struct alignas(BlockPool::kAlignment) Header {
+namespace engine {
+
+// Which class the block belongs to, or how it was taken from the heap; while the block is free,
+// the next free one of its class (the link lives here so that the whole block can be poisoned).
+struct alignas(BlockPool::kAlignment) BlockPool::Header {
     std::uint32_t sizeClass;
     std::uint32_t offset;  // unpooled blocks: from the heap's block to the caller's
+    Header* next;
 };
-static_assert(sizeof(Header) == BlockPool::kAlignment);
+static_assert(sizeof(BlockPool::Header) == BlockPool::kAlignment);
+
+namespace {
+
+using Header = BlockPool::Header;
 constexpr std::uint32_t kUnpooled = ~std::uint32_t{0};
 
 // 16-byte steps up to 128, then four steps per doubling: at most a quarter wasted.
@@ -40,13 +56,27 @@ Header* HeaderOf(void* block) {
     return static_cast<Header*>(block) - 1;
 }
 
+// A free block's bytes, closed to every access until it is handed out again.
+void Poison([[maybe_unused]] Header* header, [[maybe_unused]] std::size_t bytes) {
+#ifdef FF_BLOCK_POOL_ASAN
+    ASAN_POISON_MEMORY_REGION(header + 1, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] Header* header, [[maybe_unused]] std::size_t bytes) {
+#ifdef FF_BLOCK_POOL_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(header + 1, bytes);
+#endif
+}
+
 }  // namespace
 
 BlockPool::~BlockPool() {
     for (std::size_t c = 0; c < kClasses; ++c) {
-        while (FreeBlock* block = free_[c]) {
-            free_[c] = block->next;
-            ::operator delete (HeaderOf(block), std::align_val_t{kAlignment});
+        while (Header* header = free_[c]) {
+            free_[c] = header->next;
+            Unpoison(header, kClassSizes[c]);
+            ::operator delete (header, std::align_val_t{kAlignment});
         }
     }
 }
@@ -57,7 +87,7 @@ void* BlockPool::Allocate(std::size_t size, std::size_t alignment) {
         const std::size_t offset = std::max(alignment, kAlignment);
         auto* base = static_cast<char*>(::operator new (offset + size, std::align_val_t{offset}));
         void* block = base + offset;
-        *HeaderOf(block) = Header{kUnpooled, static_cast<std::uint32_t>(offset)};
+        *HeaderOf(block) = Header{kUnpooled, static_cast<std::uint32_t>(offset), nullptr};
         Lock();
         ++stats_.largeBlocks;
         ++stats_.liveBlocks;
@@ -67,11 +97,12 @@ void* BlockPool::Allocate(std::size_t size, std::size_t alignment) {
     const std::size_t c = ClassOf(size);
     Lock();
     ++stats_.liveBlocks;
-    if (FreeBlock* block = free_[c]) {
-        free_[c] = block->next;
+    if (Header* header = free_[c]) {
+        free_[c] = header->next;
         --freeCount_[c];
         Unlock();
-        return block;
+        Unpoison(header, kClassSizes[c]);
+        return header + 1;
     }
     Unlock();
     return Fresh(c);
@@ -80,7 +111,7 @@ void* BlockPool::Allocate(std::size_t size, std::size_t alignment) {
 void* BlockPool::Fresh(std::size_t sizeClass) {
     auto* header = static_cast<Header*>(
         ::operator new (sizeof(Header) + kClassSizes[sizeClass], std::align_val_t{kAlignment}));
-    *header = Header{static_cast<std::uint32_t>(sizeClass), 0};
+    *header = Header{static_cast<std::uint32_t>(sizeClass), 0, nullptr};
     Lock();
     ++stats_.freshBlocks;
     stats_.heldBytes += sizeof(Header) + kClassSizes[sizeClass];
@@ -108,10 +139,11 @@ void BlockPool::Free(void* block) {
 }
 
 void BlockPool::Keep(void* block, std::size_t sizeClass) {
-    auto* kept = ::new (block) FreeBlock{nullptr};
+    Header* header = HeaderOf(block);
+    Poison(header, kClassSizes[sizeClass]);
     Lock();
-    kept->next = free_[sizeClass];
-    free_[sizeClass] = kept;
+    header->next = free_[sizeClass];
+    free_[sizeClass] = header;
     ++freeCount_[sizeClass];
     Unlock();
 }

@@ -7,6 +7,7 @@
 // sees each one.
 //
 // Freed pooled blocks stay in the pool until it is destroyed: it holds what its peak needed.
+// Under AddressSanitizer a block on a free list is poisoned, so a use after free is still caught.
 // Thread-safe; its users run on the main thread, so the lock is never contended.
 
 #include <array>
@@ -35,6 +36,8 @@ public:
     // busy moment after it is served from the pool.
     void Reserve(std::size_t largest, std::size_t count);
 
+    struct Header;  // in front of every block (opaque: the pool's own)
+
     struct Stats {
         std::size_t freshBlocks = 0;  // pooled blocks taken from the heap
         std::size_t heldBytes = 0;    // their bytes, headers included: the pool's peak
@@ -44,9 +47,6 @@ public:
     Stats stats() const;
 
 private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
     static constexpr std::size_t kClasses = 36;
 
     // A block of the class taken from the heap.
@@ -56,7 +56,7 @@ private:
     void Lock() const;
     void Unlock() const;
 
-    std::array<FreeBlock*, kClasses> free_{};
+    std::array<Header*, kClasses> free_{};
     std::array<std::size_t, kClasses> freeCount_{};
     Stats stats_;
     mutable std::atomic<bool> busy_{false};

@@ -113,5 +113,19 @@ TEST(BlockPoolTest, LargeAndOveralignedBlocksGoStraightBackToTheHeap) {
     EXPECT_EQ(stats.liveBlocks, 0u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A block kept for reuse is closed to the caller that freed it: its use after free is caught.
+TEST(BlockPoolDeathTest, ABlockUsedAfterItWasFreedIsCaught) {
+    BlockPool pool;
+    auto* block = static_cast<volatile char*>(pool.Allocate(48, 16));
+    block[0] = 1;
+    pool.Free(const_cast<char*>(block));
+    EXPECT_DEATH(block[47] = 2, "use-after-poison");
+    void* again = pool.Allocate(48, 16);  // handed out again: open
+    static_cast<char*>(again)[47] = 3;
+    pool.Free(again);
+}
+#endif
+
 }  // namespace
 }  // namespace engine::testing
