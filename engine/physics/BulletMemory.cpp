@@ -29,4 +29,10 @@ BlockPool& BulletMemory::Installed() {
     return *pool;
 }
 
+namespace {
+// Before main as well, so that no Bullet object made before the first physics world (a body's
+// shapes, say) takes its memory elsewhere and is later given back to the pool.
+[[maybe_unused]] const bool installedBeforeMain = (BulletMemory::Installed(), true);
+}  // namespace
+
 }  // namespace engine

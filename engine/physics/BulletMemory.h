@@ -8,8 +8,8 @@ namespace engine {
 
 class BulletMemory {
 public:
-    // Installed on the first call, which must come before any Bullet object is made. Never
-    // destroyed nor removed, since Bullet memory may outlive every other object.
+    // Installed before main (and on the first call, whichever comes first), ahead of any Bullet
+    // object. Never destroyed nor removed, since Bullet memory may outlive every other object.
     static BlockPool& Installed();
 };
 
