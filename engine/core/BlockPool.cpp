@@ -114,6 +114,7 @@ void* BlockPool::Fresh(std::size_t sizeClass) {
     *header = Header{static_cast<std::uint32_t>(sizeClass), 0, nullptr};
     Lock();
     ++stats_.freshBlocks;
+    ++madeCount_[sizeClass];
     stats_.heldBytes += sizeof(Header) + kClassSizes[sizeClass];
     Unlock();
     return header + 1;
@@ -156,6 +157,19 @@ void BlockPool::Reserve(std::size_t largest, std::size_t count) {
         for (std::size_t i = have; i < count; ++i) {
             Keep(Fresh(c), c);
         }
+    }
+}
+
+void BlockPool::Stock(std::size_t size, std::size_t count) {
+    if (size > kLargest) {
+        return;
+    }
+    const std::size_t c = ClassOf(size);
+    Lock();
+    const std::size_t made = madeCount_[c];
+    Unlock();
+    for (std::size_t i = made; i < count; ++i) {
+        Keep(Fresh(c), c);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // BlockPool: recycled memory for what is made and dropped again and again during play (Bullet's
-// per-pair arrays, coroutine frames). Each freed block goes on a free list of its size class and
-// is handed out again, so once the busiest moment has been met nothing more is taken from the
-// heap. Every block the pool does take (fresh pooled blocks, and blocks too large or too aligned
-// to pool, which go straight back on free) comes from operator new, so a counting operator new
-// sees each one.
+// per-pair arrays, coroutine frames, tweens). Each freed block goes on a free list of its size
+// class and is handed out again, so once the busiest moment has been met nothing more is taken from
+// the heap. Every block the pool does take (fresh pooled blocks, and blocks too large or too
+// aligned to pool, which go straight back on free) comes from operator new, so a counting operator
+// new sees each one.
 //
 // Freed pooled blocks stay in the pool until it is destroyed: it holds what its peak needed.
 // Under AddressSanitizer a block on a free list is poisoned, so a use after free is still caught.
@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <new>
 
 namespace engine {
 
@@ -35,6 +36,9 @@ public:
     // Tops up every class of at most `largest` bytes to `count` free blocks, so that the first
     // busy moment after it is served from the pool.
     void Reserve(std::size_t largest, std::size_t count);
+    // Makes blocks of the class that serves `size` until that class has made `count` in all,
+    // taken or not: asking again, as each new world does, makes nothing more.
+    void Stock(std::size_t size, std::size_t count);
 
     struct Header;  // in front of every block (opaque: the pool's own)
 
@@ -58,8 +62,18 @@ private:
 
     std::array<Header*, kClasses> free_{};
     std::array<std::size_t, kClasses> freeCount_{};
+    std::array<std::size_t, kClasses> madeCount_{};
     Stats stats_;
     mutable std::atomic<bool> busy_{false};
 };
+
+// A pool in static storage that is never destroyed, one per tag type: what it serves may be
+// freed during exit, after every other object.
+template <class Tag>
+BlockPool& LastingPool() {
+    alignas(BlockPool) static unsigned char storage[sizeof(BlockPool)];
+    static BlockPool* const pool = ::new (storage) BlockPool();
+    return *pool;
+}
 
 }  // namespace engine

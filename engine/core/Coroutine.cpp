@@ -12,11 +12,12 @@
 
 namespace engine {
 
+namespace {
+struct SequenceTag {};
+}  // namespace
+
 BlockPool& detail::SequenceMemory() {
-    // Never destroyed: a frame may end during exit, after every other object.
-    alignas(BlockPool) static unsigned char storage[sizeof(BlockPool)];
-    static BlockPool* const pool = ::new (storage) BlockPool();
-    return *pool;
+    return LastingPool<SequenceTag>();
 }
 
 void* Co::promise_type::operator new(std::size_t size) {

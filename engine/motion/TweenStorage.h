@@ -1,8 +1,7 @@
 #pragma once
-// TweenStorage: the memory tweens and their sequences' timelines live in. A block given back is
-// kept, by size, for the next one of that size, so a game that makes tweens as it plays stops
-// allocating once it has held the most tweens it ever holds at once. Each thread keeps its own
-// blocks; a block is given back on the thread that took it.
+// TweenStorage: the memory tweens and their sequences' timelines live in, a BlockPool of their
+// own. A block given back is kept, by size, for the next one of that size, so a game that makes
+// tweens as it plays stops allocating once it has held the most tweens it ever holds at once.
 //
 //   engine::TweenStorage::Reserve(sizeof(T), 16);   // at load
 //   void* p = engine::TweenStorage::Take(sizeof(T));
@@ -17,7 +16,7 @@ class TweenStorage {
 public:
     static void* Take(std::size_t size);
     static void Give(void* block, std::size_t size) noexcept;
-    // Makes blocks of `size` until this thread has made `count` of them in all, taken or not.
+    // Makes blocks of `size` until `count` of them have been made in all, taken or not.
     static void Reserve(std::size_t size, std::size_t count);
 };
 

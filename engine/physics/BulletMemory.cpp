@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+struct BulletTag {};
+
 void* Allocate(std::size_t size, int alignment) {
     return BulletMemory::Installed().Allocate(size, static_cast<std::size_t>(alignment));
 }
@@ -19,14 +21,12 @@ void Free(void* block) {
 }  // namespace
 
 BlockPool& BulletMemory::Installed() {
-    // Placed in static storage and never destroyed: Bullet may free into it during exit.
-    alignas(BlockPool) static unsigned char storage[sizeof(BlockPool)];
-    static BlockPool* const pool = [] {
-        BlockPool* made = ::new (storage) BlockPool();
+    static BlockPool& pool = []() -> BlockPool& {
+        BlockPool& made = LastingPool<BulletTag>();
         btAlignedAllocSetCustomAligned(Allocate, Free);
         return made;
     }();
-    return *pool;
+    return pool;
 }
 
 namespace {

@@ -63,6 +63,23 @@ TEST(BlockPoolTest, ReserveTopsUpEveryClassUpToTheGivenSize) {
     }
 }
 
+// Unlike Reserve, Stock counts blocks in use too: stocking again while they are out makes none.
+TEST(BlockPoolTest, StockMakesBlocksUntilTheClassHasMadeThatManyInAll) {
+    BlockPool pool;
+    pool.Stock(40, 2);
+    EXPECT_EQ(pool.stats().freshBlocks, 2u);
+    void* a = pool.Allocate(48, 16);  // the same class
+    void* b = pool.Allocate(33, 16);
+    pool.Stock(48, 2);
+    EXPECT_EQ(pool.stats().freshBlocks, 2u);
+    pool.Stock(48, 3);
+    EXPECT_EQ(pool.stats().freshBlocks, 3u);
+    pool.Stock(BlockPool::kLargest + 1, 4);  // not pooled: nothing to stock
+    EXPECT_EQ(pool.stats().freshBlocks, 3u);
+    pool.Free(a);
+    pool.Free(b);
+}
+
 TEST(BlockPoolTest, EveryBlockIsAlignedAndHoldsItsSizeUntilFreed) {
     BlockPool pool;
     struct Case {
