@@ -103,6 +103,17 @@ function findChromium() {
   throw new Error('no chromium on PATH (set FF_CHROMIUM)');
 }
 
+// The browser's profile folder, once its last process has let go of it. A helper process may
+// still write into it for a moment after the browser is gone; a folder that stays behind is
+// only reported, since it says nothing about the page.
+function removeProfile(profile) {
+  try {
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+  } catch (error) {
+    console.log(`warning: the browser's profile ${profile} stays behind (${error.code})`);
+  }
+}
+
 // Headless Chromium with WebGL 2 on the CPU; resolves to its DevTools address.
 function launch(profile) {
   const args = [
@@ -114,7 +125,9 @@ function launch(profile) {
   ];
   // Chromium refuses to start as root with its sandbox; users are never root.
   if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-  const browser = spawn(findChromium(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // In a process group of its own, so that its helper processes end with it.
+  const browser = spawn(findChromium(), args,
+                        { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   return new Promise((resolve, reject) => {
     let said = '';
     browser.stderr.on('data', (chunk) => {
@@ -328,10 +341,19 @@ async function main() {
     check(loaded && /"storedLevel":2\b/.test(loaded.text), 'after a reload the stored level is 2',
           loaded ? loaded.text : reload.lines.slice(-10).map((l) => l.text).join('\n  '));
   } finally {
-    browser.kill();
+    const exited = new Promise((resolve) => {
+      if (browser.exitCode !== null || browser.signalCode !== null) resolve();
+      browser.on('exit', resolve);
+      setTimeout(resolve, 5000);
+    });
+    try {
+      process.kill(-browser.pid, 'SIGTERM');
+    } catch {
+      browser.kill();
+    }
     server.close();
-    await new Promise((resolve) => { browser.on("exit", resolve); setTimeout(resolve, 5000); });
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    await exited;
+    removeProfile(profile);
   }
   const s = sizes();
   for (const [name, v] of Object.entries(s)) {
