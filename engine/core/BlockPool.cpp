@@ -89,14 +89,14 @@ void* BlockPool::Allocate(std::size_t size, std::size_t alignment) {
         void* block = base + offset;
         *HeaderOf(block) = Header{kUnpooled, static_cast<std::uint32_t>(offset), nullptr};
         Lock();
-        ++stats_.largeBlocks;
-        ++stats_.liveBlocks;
+        ++largeBlocks_;
+        ++liveBlocks_;
         Unlock();
         return block;
     }
     const std::size_t c = ClassOf(size);
     Lock();
-    ++stats_.liveBlocks;
+    ++liveBlocks_;
     if (Header* header = free_[c]) {
         free_[c] = header->next;
         --freeCount_[c];
@@ -113,9 +113,7 @@ void* BlockPool::Fresh(std::size_t sizeClass) {
         ::operator new (sizeof(Header) + kClassSizes[sizeClass], std::align_val_t{kAlignment}));
     *header = Header{static_cast<std::uint32_t>(sizeClass), 0, nullptr};
     Lock();
-    ++stats_.freshBlocks;
     ++madeCount_[sizeClass];
-    stats_.heldBytes += sizeof(Header) + kClassSizes[sizeClass];
     Unlock();
     return header + 1;
 }
@@ -127,14 +125,14 @@ void BlockPool::Free(void* block) {
     const Header header = *HeaderOf(block);
     if (header.sizeClass == kUnpooled) {
         Lock();
-        --stats_.liveBlocks;
+        --liveBlocks_;
         Unlock();
         ::operator delete (static_cast<char*>(block) - header.offset,
                            std::align_val_t{header.offset});
         return;
     }
     Lock();
-    --stats_.liveBlocks;
+    --liveBlocks_;
     Unlock();
     Keep(block, header.sizeClass);
 }
@@ -151,31 +149,35 @@ void BlockPool::Keep(void* block, std::size_t sizeClass) {
 
 void BlockPool::Reserve(std::size_t largest, std::size_t count) {
     for (std::size_t c = 0; c < kClasses && kClassSizes[c] <= largest; ++c) {
-        Lock();
-        const std::size_t have = freeCount_[c];
-        Unlock();
-        for (std::size_t i = have; i < count; ++i) {
-            Keep(Fresh(c), c);
-        }
+        TopUp(c, freeCount_, count);
     }
 }
 
 void BlockPool::Stock(std::size_t size, std::size_t count) {
-    if (size > kLargest) {
-        return;
+    if (size <= kLargest) {
+        TopUp(ClassOf(size), madeCount_, count);
     }
-    const std::size_t c = ClassOf(size);
+}
+
+void BlockPool::TopUp(std::size_t sizeClass, const std::array<std::size_t, kClasses>& counts,
+                      std::size_t count) {
     Lock();
-    const std::size_t made = madeCount_[c];
+    const std::size_t have = counts[sizeClass];
     Unlock();
-    for (std::size_t i = made; i < count; ++i) {
-        Keep(Fresh(c), c);
+    for (std::size_t i = have; i < count; ++i) {
+        Keep(Fresh(sizeClass), sizeClass);
     }
 }
 
 BlockPool::Stats BlockPool::stats() const {
+    Stats copy;
     Lock();
-    const Stats copy = stats_;
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        copy.freshBlocks += madeCount_[c];
+        copy.heldBytes += madeCount_[c] * (sizeof(Header) + kClassSizes[c]);
+    }
+    copy.largeBlocks = largeBlocks_;
+    copy.liveBlocks = liveBlocks_;
     Unlock();
     return copy;
 }

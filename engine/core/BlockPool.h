@@ -57,13 +57,17 @@ private:
     void* Fresh(std::size_t sizeClass);
     // Puts a block on its class's free list.
     void Keep(void* block, std::size_t sizeClass);
+    // Makes blocks of the class until `counts` holds at least `count` for it.
+    void TopUp(std::size_t sizeClass, const std::array<std::size_t, kClasses>& counts,
+               std::size_t count);
     void Lock() const;
     void Unlock() const;
 
     std::array<Header*, kClasses> free_{};
     std::array<std::size_t, kClasses> freeCount_{};
-    std::array<std::size_t, kClasses> madeCount_{};
-    Stats stats_;
+    std::array<std::size_t, kClasses> madeCount_{};  // taken from the heap, free or not
+    std::size_t largeBlocks_ = 0;
+    std::size_t liveBlocks_ = 0;
     mutable std::atomic<bool> busy_{false};
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/BlockPool.h"
-
 #include "engine/core/Coroutines.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"

@@ -167,7 +167,7 @@ private:
                     }
                     auto made = std::make_shared<List>(*current);
                     made->erase(made->begin() + (std::distance(it, current->rend()) - 1));
-                    next = made->empty() ? nullptr : std::move(made);
+                    next = std::move(made);
                     return true;
                 }
             }

@@ -32,15 +32,9 @@ float Arc(const PrimitiveShape& s) {
     return std::min(std::abs(glm::radians(s.endAngle - s.startAngle)), glm::two_pi<float>());
 }
 
-// Counts as BuildPrimitive clamps them.
-int Segments(const PrimitiveShape& s) {
-    return std::max(3, s.segments);
-}
+// Latitude bands of one half of a sphere or a capsule.
 int HalfRings(const PrimitiveShape& s) {
-    return std::max(1, std::max(2, s.rings) / 2);
-}
-int Sides(const PrimitiveShape& s) {
-    return std::max(3, s.rings);
+    return BuiltRings(s) / 2;
 }
 
 int AtLeast(float n) {
@@ -54,24 +48,24 @@ PrimitiveShape Coarsened(const PrimitiveShape& authored, int n) {
         case PrimitiveType::Sphere:
         case PrimitiveType::Capsule:
             // A hemisphere's rings / 2 bands span a quarter turn; rings stay even.
-            s.segments = std::min(Segments(authored), n);
+            s.segments = std::min(BuiltSegments(authored), n);
             s.rings = 2 * std::min(HalfRings(authored), std::max(2, AtLeast(n / 4.0f)));
             break;
         case PrimitiveType::Cylinder:
         case PrimitiveType::Cone:
-            s.segments = std::min(Segments(authored), n);
+            s.segments = std::min(BuiltSegments(authored), n);
             break;
         case PrimitiveType::Torus: {
             // The tube is the smaller circle: the same gap takes fewer sides.
             const float outer = std::abs(s.radius) + std::abs(s.tube);
             const float share = outer > 0.0f ? std::sqrt(std::abs(s.tube) / outer) : 1.0f;
-            s.segments = std::min(Segments(authored), n);
-            s.rings = std::min(Sides(authored), std::max(4, AtLeast(n * share)));
+            s.segments = std::min(BuiltSegments(authored), n);
+            s.rings = std::min(BuiltRings(authored), std::max(4, AtLeast(n * share)));
             break;
         }
         case PrimitiveType::Disc:
         case PrimitiveType::Ring:
-            s.segments = std::min(std::max(1, authored.segments),
+            s.segments = std::min(BuiltSegments(authored),
                                   std::max(1, AtLeast(n * Arc(s) / glm::two_pi<float>())));
             break;
         case PrimitiveType::Box:
@@ -86,14 +80,14 @@ int Cells(const PrimitiveShape& s) {
     switch (s.type) {
         case PrimitiveType::Sphere:
         case PrimitiveType::Capsule:
-            return Segments(s) * 2 * HalfRings(s);
+            return BuiltSegments(s) * 2 * HalfRings(s);
         case PrimitiveType::Torus:
-            return Segments(s) * Sides(s);
+            return BuiltSegments(s) * BuiltRings(s);
         case PrimitiveType::Cylinder:
         case PrimitiveType::Cone:
-            return Segments(s);
+            return BuiltSegments(s);
         default:
-            return std::max(1, s.segments);
+            return BuiltSegments(s);
     }
 }
 
@@ -103,20 +97,20 @@ float ChordError(const PrimitiveShape& s) {
     switch (s.type) {
         case PrimitiveType::Sphere:
         case PrimitiveType::Capsule:
-            return std::max(AroundGap(s.radius, Segments(s)),
+            return std::max(AroundGap(s.radius, BuiltSegments(s)),
                             AroundGap(s.radius, 4 * HalfRings(s)));
         case PrimitiveType::Cylinder:
         case PrimitiveType::Cone:
-            return AroundGap(s.radius, Segments(s));
+            return AroundGap(s.radius, BuiltSegments(s));
         case PrimitiveType::Torus:
-            return std::max(AroundGap(std::abs(s.radius) + std::abs(s.tube), Segments(s)),
-                            AroundGap(s.tube, Sides(s)));
+            return std::max(AroundGap(std::abs(s.radius) + std::abs(s.tube), BuiltSegments(s)),
+                            AroundGap(s.tube, BuiltRings(s)));
         case PrimitiveType::Disc:
         case PrimitiveType::Ring: {
             const float radius = s.type == PrimitiveType::Disc
                                      ? std::abs(s.radius)
                                      : std::max(std::abs(s.inner), std::abs(s.outer));
-            return Gap(radius, Arc(s) / static_cast<float>(std::max(1, s.segments)));
+            return Gap(radius, Arc(s) / static_cast<float>(BuiltSegments(s)));
         }
         case PrimitiveType::Box:
         case PrimitiveType::Plane:

@@ -207,9 +207,8 @@ std::string_view PrimitiveTypeName(PrimitiveType type) {
 
 std::shared_ptr<Mesh> BuildPrimitive(const PrimitiveShape& shape) {
     MeshBuilder b;
-    const int segments = std::max(3, shape.segments);
-    const int arcSegments = std::max(1, shape.segments);
-    const int rings = std::max(2, shape.rings);
+    const int segments = BuiltSegments(shape);
+    const int rings = BuiltRings(shape);
     switch (shape.type) {
         case PrimitiveType::Box:
             BuildBox(b, shape.size);
@@ -228,16 +227,16 @@ std::shared_ptr<Mesh> BuildPrimitive(const PrimitiveShape& shape) {
             BuildCone(b, shape.radius, shape.height, segments);
             break;
         case PrimitiveType::Torus:
-            BuildTorus(b, shape.radius, shape.tube, segments, std::max(3, shape.rings));
+            BuildTorus(b, shape.radius, shape.tube, segments, rings);
             break;
         case PrimitiveType::Plane:
             BuildPlane(b, shape.size, std::max(1, shape.subdivisions));
             break;
         case PrimitiveType::Disc:
-            BuildDisc(b, shape.radius, arcSegments, shape.startAngle, shape.endAngle);
+            BuildDisc(b, shape.radius, segments, shape.startAngle, shape.endAngle);
             break;
         case PrimitiveType::Ring:
-            BuildRing(b, shape.inner, shape.outer, arcSegments, shape.startAngle, shape.endAngle);
+            BuildRing(b, shape.inner, shape.outer, segments, shape.startAngle, shape.endAngle);
             break;
     }
     b.Translate(shape.center);

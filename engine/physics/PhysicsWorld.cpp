@@ -145,10 +145,10 @@ void Deliver(const Ref<GameObject>& target, const Collision& collision,
 
 struct PhysicsWorld::Impl {
     Impl()
-        : pool(BulletMemory::Installed()),
-          dispatcher(&config),
+        : dispatcher(&config),
           dynamics(&dispatcher, &broadphase, &solver, &config),
           settings(PhysicsSettings::Active()) {
+        BlockPool& pool = BulletMemory::Installed();
         pool.Reserve(kStockedMedium, kMediumStock);
         pool.Reserve(kStockedSmall, kSmallStock);
         dynamics.setGravity(ToBt(settings.gravity));
@@ -196,7 +196,6 @@ struct PhysicsWorld::Impl {
                        const btVector3& normal, float distance) const;
     float RayLength(const btVector3& from, float maxDistance);
 
-    BlockPool& pool;  // first: installed before any Bullet object is made
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
