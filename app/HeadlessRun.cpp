@@ -15,6 +15,7 @@
 #include "app/RunTrace.h"
 #include "app/SceneClock.h"
 #include "app/SoakInput.h"
+#include "app/StopSignals.h"
 #include "app/WorldTrace.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
@@ -92,6 +93,7 @@ int HeadlessRun::Run() {
     TracedHaptics haptics;
     Installed<engine::Haptics> installedHaptics(&haptics);
 
+    const StopSignals stopSignals;
     const float dt = static_cast<float>(options_.fixedDt);
     // A recording's frames take the times they took; the run ends with them unless told.
     const std::vector<float>& frameTimes = script->frameTimes;
@@ -133,6 +135,12 @@ int HeadlessRun::Run() {
         std::size_t step = 0;
         for (long i = 0; i < frames && status == 0;) {
             if (toTheEnd && step == frameTimes.size()) {
+                break;
+            }
+            if (const int signal = StopSignals::Received(); signal != 0) {
+                err_ << "frostfinger: stopped by signal " << signal << " after " << i
+                     << " frames\n";
+                status = StopSignals::ExitCode(signal);
                 break;
             }
             const float frameTime = step < frameTimes.size() ? frameTimes[step] : dt;

@@ -1,5 +1,6 @@
 #include "core/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Scripts/Behaviours/LevelBehaviour.h"
@@ -77,7 +78,9 @@ void LevelManager::InitialStartGame() {
 }
 
 void LevelManager::ContinueToNextLevel() {
-    PlayerData::CurrentLevelId(PlayerData::CurrentLevelId() + 1);
+    // The last level is played again rather than counted past.
+    PlayerData::CurrentLevelId(
+        std::min(PlayerData::CurrentLevelId() + 1, PlayerData::kMostLevelId));
     if (LevelBehaviour* current = _currentLevel.get()) {
         OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
         current->InitializeSurvivalGame(false);
