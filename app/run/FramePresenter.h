@@ -1,0 +1,27 @@
+#pragma once
+// Where the renderer plugs into a run. After every world frame the run calls Present, and at
+// the --screenshot time WriteScreenshot; the time spent in Present is --stats' render time.
+// CreateHeadlessPresenter is the one place that makes the headless one (an offscreen GL
+// context); it gives nullptr while this build has no renderer, and then the run draws nothing.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/run/RunOptions.h"
+
+namespace engine {
+class World;
+}
+
+class FramePresenter {
+public:
+    virtual ~FramePresenter() = default;
+    // Draws the world as it stands after its frame.
+    virtual void Present(engine::World& world) = 0;
+    // Writes the last presented frame as a PNG; false with the reason in error.
+    virtual bool WriteScreenshot(const std::filesystem::path& png, std::string& error) = 0;
+};
+
+// The presenter of a headless run of these options, or nullptr (no renderer in this build).
+std::unique_ptr<FramePresenter> CreateHeadlessPresenter(const RunOptions& options);
