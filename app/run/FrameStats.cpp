@@ -36,7 +36,7 @@ void FrameStats::Report(std::ostream& out, bool hasRenderer) const {
     if (hasRenderer) {
         line("render:", render_);
     } else {
-        out << "render: none (this build has no renderer)\n";
+        out << "render: none (no renderer started)\n";
     }
     line("frame:", total);
 }

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/Data/PlayerData.h"
 #include "app/bot/AutoPlayer.h"
 #include "app/bot/SoakInput.h"
 #include "app/run/FramePresenter.h"
 #include "app/run/FrameStats.h"
 #include "app/run/GameScenes.h"
+#include "app/run/RunServices.h"
 #include "app/run/RunSupport.h"
 #include "app/run/RunTrace.h"
 #include "app/trace/SceneClock.h"
@@ -20,10 +20,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/system/DataFolder.h"
-#include "engine/system/PreferenceStore.h"
-#include "sdk/analytics/AnalyticsLog.h"
 
 // After a soak: lifts the finger, loads the game scene afresh and makes its first frame, so that
 // every static event should have the handlers it had after start-up; reports both.
@@ -75,22 +71,15 @@ int HeadlessRun::Run() {
     RunRecording recording;
     std::unique_ptr<FramePresenter> presenter = CreateHeadlessPresenter(options_);
     if (options_.screenshot && !presenter) {
-        err_ << "frostfinger: --screenshot: this build has no renderer yet\n";
+        err_ << "frostfinger: --screenshot: the headless renderer did not start (see above)\n";
         return 1;
     }
 
     engine::Random::InitState(options_.seed);
-    DataFolderOverride dataFolder(options_.dataDir);
-    engine::PreferenceStore store(engine::PreferenceStore::DefaultFile());
-    Installed<engine::PreferenceStore> installedStore(&store);
-    AnalyticsLog analyticsLog(engine::DataFolder::Path() / AnalyticsLog::kFileName);
-    Installed<AnalyticsLog> installedAnalyticsLog(&analyticsLog);
-    ApplyLevel(options_, store);
-    if (!recording.Open(options_, screen, PlayerData::CurrentLevelId(), err_)) {
+    RunServices services;
+    if (!services.Open(options_, recording, screen, err_)) {
         return 2;
     }
-    TracedHaptics haptics;
-    Installed<engine::Haptics> installedHaptics(&haptics);
 
     const float dt = static_cast<float>(options_.fixedDt);
     // A recording's frames take the times they took; the run ends with them unless told.
@@ -102,20 +91,12 @@ int HeadlessRun::Run() {
         world.time().maximumDeltaTime = std::max(world.time().maximumDeltaTime, dt);
         const std::string firstScene = GameScenes::Install(world, GameScenes::AssetsFolder());
 
-        SceneClock& clock = world.AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
+        services.Inputs(world, firstScene, options_, *script, recording, nullptr,
+                        !frameTimes.empty());
+        SceneClock& clock = services.clock();
         engine::Input& input = world.System<engine::Input>();
         input.SetScreenSize(screen);
-        recording.Install(input, clock);
-        if (options_.input) {
-            recording.Add(input, std::make_unique<engine::ScriptedInput>(
-                                     std::move(script->actions),
-                                     [&clock] { return clock.seconds(); }, !frameTimes.empty()));
-        }
-        AutoPlayer* bot = nullptr;
-        if (options_.autoplay) {
-            bot = &static_cast<AutoPlayer&>(recording.Add(
-                input, std::make_unique<AutoPlayer>(world, [&clock] { return clock.seconds(); })));
-        }
+        AutoPlayer* bot = services.bot();
 
         const WorldTrace worldTrace(trace.stream(), world, clock);
         if (!StartFirstScene(world, firstScene, err_)) {

@@ -13,7 +13,6 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/system/DataFolder.h"
-#include "engine/system/PreferenceStore.h"
 #include "engine/system/Trace.h"
 
 DataFolderOverride::DataFolderOverride(const std::optional<std::filesystem::path>& folder)
@@ -176,12 +175,6 @@ bool StartupLimit::Wait(double dt, std::ostream& err) {
 
 void TracedHaptics::Pulse(engine::HapticStyle style) {
     engine::Trace::Emit("HapticPulse", {{"style", engine::HapticStyleName(style)}});
-}
-
-void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store) {
-    if (options.level) {
-        store.SetInt("CurrentLevelId", *options.level);
-    }
 }
 
 bool RunScreenshot::AfterFrame(FramePresenter& presenter, const SceneClock& clock, bool lastFrame,

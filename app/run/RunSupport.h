@@ -20,7 +20,6 @@ namespace engine {
 class Input;
 class InputRecorder;
 class InputSource;
-class PreferenceStore;
 class World;
 }  // namespace engine
 class FramePresenter;
@@ -108,9 +107,6 @@ class TracedHaptics : public engine::Haptics {
 public:
     void Pulse(engine::HapticStyle style) override;
 };
-
-// --level starts the game at that level.
-void ApplyLevel(const RunOptions& options, engine::PreferenceStore& store);
 
 // The --screenshot of a run: taken once, when the scene clock reaches --at, else at the last
 // frame.

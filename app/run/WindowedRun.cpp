@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "Scripts/Data/PlayerData.h"
 #include "app/bot/AutoPlayer.h"
 #include "app/run/CheckedData.h"
 #include "app/run/GameScenes.h"
@@ -20,12 +19,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlWindow.h"
-#include "engine/system/DataFolder.h"
 #include "engine/system/Log.h"
-#include "engine/system/PreferenceStore.h"
 
 // The SDL_mixer back-end while the run lasts, when a sound device opens; else silence. In a
 // browser the device opens suspended and sounds from the first touch or click on.
@@ -116,36 +112,17 @@ bool WindowedRun::Start() {
         status_ = 1;
         return false;
     }
-    dataFolder_.emplace(options_.dataDir);
-    store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::DefaultFile());
-    installedStore_.emplace(store_.get());
-    analyticsLog_ =
-        std::make_unique<AnalyticsLog>(engine::DataFolder::Path() / AnalyticsLog::kFileName);
-    installedAnalyticsLog_.emplace(analyticsLog_.get());
-    ApplyLevel(options_, *store_);
-    if (!recording_.Open(options_, window_->drawableSize(), PlayerData::CurrentLevelId(), err_)) {
+    if (!services_.Open(options_, recording_, window_->drawableSize(), err_)) {
         status_ = 2;
         return false;
     }
-    haptics_ = std::make_unique<TracedHaptics>();
-    installedHaptics_.emplace(haptics_.get());
     sound_ = std::make_unique<SoundDevice>();
 
-    clock_ = &world_->AddSystem<SceneClock>(GameScenes::ClockedScene(firstScene));
-    engine::Input& input = world_->System<engine::Input>();
-    recording_.Install(input, *clock_);
-    sdl_ = &static_cast<engine::SdlInput&>(
-        recording_.Add(input, std::make_unique<engine::SdlInput>()));
-    if (options_.input) {
-        recording_.Add(
-            input, std::make_unique<engine::ScriptedInput>(
-                       std::move(script->actions), [clock = clock_] { return clock->seconds(); }));
-    }
-    if (options_.autoplay) {
-        bot_ = &static_cast<AutoPlayer&>(recording_.Add(
-            input,
-            std::make_unique<AutoPlayer>(*world_, [clock = clock_] { return clock->seconds(); })));
-    }
+    services_.Inputs(*world_, firstScene, options_, *script, recording_,
+                     std::make_unique<engine::SdlInput>(), false);
+    clock_ = &services_.clock();
+    sdl_ = static_cast<engine::SdlInput*>(services_.platform());
+    bot_ = services_.bot();
     Resize();
     presenter_ = std::make_unique<GlPresenter>(*window_);
     worldTrace_ = std::make_unique<WorldTrace>(trace_.stream(), *world_, *clock_);
@@ -273,13 +250,7 @@ int WindowedRun::Finish() {
         world_.reset();
     }
     sound_.reset();
-    installedHaptics_.reset();
-    haptics_.reset();
-    installedAnalyticsLog_.reset();
-    analyticsLog_.reset();
-    installedStore_.reset();
-    store_.reset();
-    dataFolder_.reset();
+    services_.Close();
     window_.reset();
     if (!trace_.Finish(err_)) {
         status_ = 1;

@@ -11,15 +11,14 @@
 
 #include "app/run/FrameStats.h"
 #include "app/run/RunOptions.h"
+#include "app/run/RunServices.h"
 #include "app/run/RunSupport.h"
 #include "app/run/RunTrace.h"
 #include "app/run/WindowEvents.h"
 #include "engine/input/ScriptedAction.h"
-#include "sdk/analytics/AnalyticsLog.h"
 
 namespace engine {
 class GlWindow;
-class PreferenceStore;
 class SdlInput;
 class World;
 }  // namespace engine
@@ -72,13 +71,7 @@ private:
     RunTrace trace_;
     RunRecording recording_;  // its recorder is a source of the world's input
     std::unique_ptr<engine::GlWindow> window_;
-    std::optional<DataFolderOverride> dataFolder_;
-    std::unique_ptr<engine::PreferenceStore> store_;
-    std::optional<Installed<engine::PreferenceStore>> installedStore_;
-    std::unique_ptr<AnalyticsLog> analyticsLog_;
-    std::optional<Installed<AnalyticsLog>> installedAnalyticsLog_;
-    std::unique_ptr<TracedHaptics> haptics_;
-    std::optional<Installed<engine::Haptics>> installedHaptics_;
+    RunServices services_;
     std::unique_ptr<SoundDevice> sound_;
     std::unique_ptr<engine::World> world_;
     SceneClock* clock_ = nullptr;
