@@ -7,7 +7,7 @@
 #include "engine/system/PreferenceStore.h"
 
 int PlayerData::CurrentLevelId() {
-    const int stored = engine::PreferenceStore::Current().GetInt("CurrentLevelId", 1);
+    const int stored = engine::PreferenceStore::Current().GetInt(kCurrentLevelIdKey, 1);
     const int held = std::clamp(stored, 1, kMostLevelId);
     if (held != stored) {
         engine::Log::Error("stored level " + std::to_string(stored) + " is outside 1 to " +
@@ -19,13 +19,14 @@ int PlayerData::CurrentLevelId() {
 }
 
 void PlayerData::CurrentLevelId(int value) {
-    engine::PreferenceStore::Current().SetInt("CurrentLevelId", std::clamp(value, 1, kMostLevelId));
+    engine::PreferenceStore::Current().SetInt(kCurrentLevelIdKey,
+                                              std::clamp(value, 1, kMostLevelId));
 }
 
 int PlayerData::CurrentHandType() {
-    return engine::PreferenceStore::Current().GetInt("CurrentHandType", 1);
+    return engine::PreferenceStore::Current().GetInt(kCurrentHandTypeKey, 1);
 }
 
 void PlayerData::CurrentHandType(int value) {
-    engine::PreferenceStore::Current().SetInt("CurrentHandType", value);
+    engine::PreferenceStore::Current().SetInt(kCurrentHandTypeKey, value);
 }

@@ -3,6 +3,10 @@
 
 class PlayerData {
 public:
+    // The preference keys.
+    static constexpr const char* kCurrentLevelIdKey = "CurrentLevelId";
+    static constexpr const char* kCurrentHandTypeKey = "CurrentHandType";
+
     // The stored level is held to 1 ... kMostLevelId, so that the next level's number is
     // always a number.
     static constexpr int kMostLevelId = 1'000'000;

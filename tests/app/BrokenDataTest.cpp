@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/run/Program.h"
 #include "engine/data/Resources.h"
 #include "tests/engine/system/LogCapture.h"
 #include "tests/engine/system/TempFolder.h"
