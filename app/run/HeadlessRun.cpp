@@ -130,7 +130,8 @@ int HeadlessRun::Run() {
             recording.FrameTime(frameTime);
             world.Step(frameTime);
             if (!clock.seconds()) {
-                if (!startup.Wait(frameTime, err_)) {
+                // As far as the world went: a long recorded frame is cut to its longest step.
+                if (!startup.Wait(std::min(frameTime, world.time().maximumDeltaTime), err_)) {
                     status = 1;
                 }
                 continue;
@@ -152,6 +153,12 @@ int HeadlessRun::Run() {
                     input.AddSource(std::make_unique<SoakInput>(world, options_.seed)));
             }
             ++i;
+        }
+        if (status == 0 && toTheEnd && !clock.seconds()) {
+            err_ << "frostfinger: --input " << options_.input->string() << ": line "
+                 << script->framesLine << ": its " << frameTimes.size()
+                 << " frame times end before the start-up reaches the game scene\n";
+            status = 1;
         }
         if (status == 0 && !screenshot.CheckTaken(err_)) {
             status = 1;
