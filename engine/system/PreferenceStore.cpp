@@ -60,12 +60,13 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 void PreferenceStore::Load() {
     values_.clear();
+    const std::filesystem::path backup = BackupFile(file_);
+    AtomicFile::RemoveStaleTemporary(backup);
     FileCopy main = ReadCopy(file_);
     if (main.clean()) {
         values_ = std::move(main.read.values);
         return;
     }
-    const std::filesystem::path backup = BackupFile(file_);
     FileCopy copy = ReadCopy(backup);
     if (!main.present && !copy.present) {
         return;  // first run: no file yet

@@ -65,6 +65,8 @@ std::vector<std::uint8_t> Keppa::ToEncryptedBytes(const Hashtable& value) {
 }
 
 bool Keppa::LoadFile(const std::string& path) {
+    const std::string backup = KeppaUtils::GetBackupPath(path);
+    engine::AtomicFile::RemoveStaleTemporary(backup);
     auto bytes = ReadIfAny(path);
     std::optional<Hashtable> table;
     if (!bytes.empty()) {
@@ -73,8 +75,7 @@ bool Keppa::LoadFile(const std::string& path) {
     if (!table) {
         // One damaged byte spoils a whole payload, so the copy a save leaves beside the file
         // stands in for it.
-        const std::string backup = KeppaUtils::GetBackupPath(path);
-        auto copy = ReadIfAny(backup);
+        auto copy = KeppaUtils::ReadFromDisk(backup);
         if (bytes.empty() && copy.empty()) {
             return false;
         }

@@ -244,6 +244,24 @@ TEST_F(DataTest, NestingPastTheBoundIsRefusedNamingTheFile) {
     EXPECT_THAT(log.All(), HasSubstr("Levels/AtBound.json: object 'L': component 'Probe'"));
 }
 
+TEST_F(DataTest, AChainOfNestedFilesIsBounded) {
+    // Every file a load goes through is a level of recursion.
+    constexpr int kChain = 100;
+    for (int i = 0; i < kChain; ++i) {
+        Write("Chain/T" + std::to_string(i) + ".json",
+              R"({"name": "T)" + std::to_string(i) + R"(", "children": [{"template": "Chain/T)" +
+                  std::to_string(i + 1) + R"("}]})");
+    }
+    Write("Chain/T" + std::to_string(kChain) + ".json", R"({"name": "End"})");
+    log.errors.clear();
+    Template::Load("Chain/T0");
+    EXPECT_THAT(log.All(), HasSubstr("files nested in one another"));
+    Resources::UnloadUnused();
+    log.errors.clear();
+    EXPECT_TRUE(Template::Load("Chain/T60"));  // a short chain still loads
+    EXPECT_TRUE(log.errors.empty()) << log.All();
+}
+
 TEST_F(DataTest, TemplatesThatIncludeThemselvesAreRefused) {
     Write("A.json", R"({"name": "A", "children": [{"template": "B"}]})");
     Write("B.json", R"({"name": "B", "children": [{"template": "A"}]})");
