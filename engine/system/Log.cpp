@@ -32,14 +32,6 @@ const char* Prefix(LogLevel level) {
     return "[?] ";
 }
 
-void WriteToStderr(LogLevel level, std::string_view line) {
-    // One fwrite per line so lines from different threads do not interleave.
-    std::string text = Prefix(level);
-    text.append(line);
-    text.push_back('\n');
-    std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 // The length of the well-formed UTF-8 sequence of two to four bytes at text[i], or 0.
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
@@ -62,15 +54,17 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
     return overlong || outOfRange ? 0 : length;
 }
 
-}  // namespace
-
-std::string Log::Printable(std::string_view text) {
+// Bytes that would break a line of the log or are not text become \xNN; with `backslashes`
+// also tabs and backslashes, so that the quoting can be told from the text.
+std::string Quoted(std::string_view text, bool backslashes) {
     constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
+        const bool plain =
+            (c >= 0x20 && c < 0x7F && (c != '\\' || !backslashes)) || (c == '\t' && !backslashes);
+        if (plain) {
             out.push_back(text[i++]);
         } else if (std::size_t length = c >= 0x80 ? Utf8Length(text, i) : 0; length > 0) {
             out.append(text.substr(i, length));
@@ -83,6 +77,20 @@ std::string Log::Printable(std::string_view text) {
         }
     }
     return out;
+}
+
+void WriteToStderr(LogLevel level, std::string_view line) {
+    // One fwrite per line so lines from different threads do not interleave.
+    std::string text = Prefix(level);
+    text.append(Quoted(line, false));
+    text.push_back('\n');
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace
+
+std::string Log::Printable(std::string_view text) {
+    return Quoted(text, true);
 }
 
 void Log::Write(LogLevel level, std::string_view line) {

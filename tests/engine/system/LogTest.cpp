@@ -26,6 +26,12 @@ TEST(Log, SetSinkSwapsAndAnEmptySinkMeansStderr) {
     Log::Error("broken");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "[info] hello\n[warning] careful\n[error] broken\n");
+
+    // A line from a damaged file can neither break the log into forged lines nor spoil it.
+    ::testing::internal::CaptureStderr();
+    Log::Error("unknown field 'a\n[info] forged\x1b[2J\xff' in C:\\x\tok ❄");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "[error] unknown field 'a\\x0A[info] forged\\x1B[2J\\xFF' in C:\\x\tok ❄\n");
 }
 
 TEST(Log, PrintableKeepsTextAndUtf8AndQuotesEverythingElse) {
