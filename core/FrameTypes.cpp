@@ -17,6 +17,7 @@
 #include "core/GameManager.h"
 #include "core/HudPanel.h"
 #include "core/InputController.h"
+#include "core/LevelAtmosphere.h"
 #include "core/LevelManager.h"
 #include "core/MainMenuPanel.h"
 #include "core/SettingsPanel.h"
@@ -49,5 +50,6 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<DefaultCharacterOnGameStart>("DefaultCharacterOnGameStart");
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
+    registry.Register<LevelAtmosphere>("LevelAtmosphere");
     registry.Register<StandInSurvivorGame>("StandInSurvivorGame");
 }
