@@ -271,8 +271,15 @@ def table(rows):
            "`Level1`. Round 1 plays the mini-game templates themselves; rounds 2 to 6 play the",
            "variants in `MiniGames/Rounds/`, which nest them and override only the values below.",
            "",
-           "| Level | Round | Mini-game | Tuned | Bot's margin |",
-           "|---|---|---|---|---|"]
+           "The bot's columns are what `frostfinger --autoplay` reported playing levels 1 to 30 in",
+           "one run through Next (`tools/levels/measure_margins.py`), as fast as a frame and with",
+           "`FF_BOT_REACTION=0.25`: its finger moving a quarter of a second after what it saw.",
+           "Drilling: the speed it held (the band is 0.25 to 0.7). Fishing: how far into the green",
+           "it pressed, of how long the green lasts (it watches one green go by first). Bear: how",
+           "much of the bear's 3 s under the cage was left. Face and igloo: the time to finish.",
+           "",
+           "| Level | Round | Mini-game | Tuned | Bot | Bot reacting in 0.25 s |",
+           "|---|---|---|---|---|---|"]
     margins = load_margins()
     for r, row in enumerate(rows, 1):
         tuned = [
@@ -285,8 +292,10 @@ def table(rows):
         ]
         for k, (_, game) in enumerate(GAMES):
             n = (r - 1) * LEVELS_PER_ROUND + k + 1
-            out.append("| %d | %d %s | %s | %s | %s |" % (
-                n, r, row["title"], game, tuned[k], margins.get(str(n), "")))
+            measured = margins.get(str(n), {})
+            out.append("| %d | %d %s | %s | %s | %s | %s |" % (
+                n, r, row["title"], game, tuned[k], measured.get("bot", ""),
+                measured.get("reacting", "")))
     return "\n".join(out) + "\n"
 
 
@@ -294,8 +303,8 @@ MARGINS = pathlib.Path(__file__).with_name("margins.json")
 
 
 def load_margins():
-    # What the bot reported for each level (tools/levels/measure_margins.sh writes it).
-    return json.loads(MARGINS.read_text()) if MARGINS.exists() else {}
+    # What the bot reported for each level (tools/levels/measure_margins.py writes it).
+    return json.loads(MARGINS.read_text(encoding="utf-8")) if MARGINS.exists() else {}
 
 
 def main():
@@ -312,7 +321,7 @@ def main():
                        "The five mini-games in the order of play: level n plays area (n - 1) mod 5."
                        % (r, row["title"]))
             write(assets / "Levels" / ("Level%d.json" % n), level(n, row, look, paths), comment)
-    (assets / "Levels" / "README.md").write_text(table(ROUNDS))
+    (assets / "Levels" / "README.md").write_text(table(ROUNDS), encoding="utf-8")
 
 
 if __name__ == "__main__":
