@@ -4,8 +4,9 @@
 #include "Scripts/Behaviours/DefaultCharacterOnGameStart.h"
 #include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Behaviours/LevelBehaviour.h"
-#include "Scripts/Behaviours/StandInSurvivorGame.h"
+#include "core/AdvertisementManager.h"
 #include "core/AmountDisplay.h"
+#include "core/AnalyticsManager.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
 #include "core/CustomButton.h"
@@ -23,7 +24,6 @@
 #include "core/SettingsPanel.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
-#include "sdk/ads/AdvertisementManager.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 
 void RegisterFrameTypes(engine::TypeRegistry& registry) {
@@ -34,6 +34,7 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraManager>("CameraManager");
     registry.Register<LevelManager>("LevelManager");
     registry.Register<DiamondManager>("DiamondManager");
+    registry.Register<AnalyticsManager>("AnalyticsManager");
     RegisterAnalyticsTypes(registry);
     registry.Register<AdvertisementManager>("AdvertisementManager");
     registry.Register<InputController>("InputController");
@@ -51,5 +52,4 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
     registry.Register<LevelAtmosphere>("LevelAtmosphere");
-    registry.Register<StandInSurvivorGame>("StandInSurvivorGame");
 }
