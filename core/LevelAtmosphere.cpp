@@ -19,29 +19,21 @@ constexpr float kAuroraAbove = 16.0f;
 }  // namespace
 
 void LevelAtmosphere::Reflect(engine::TypeBuilder<LevelAtmosphere>& type) {
-    // A level that sets its weather sets all of it: half a sky would mix with the last level's.
+    // A level that keeps the scene's look leaves the sky and light fields out; one that does
+    // not gives them all, so that half a sky never mixes with the last level's.
     type.Field("_title", &LevelAtmosphere::_title)
         .Required()
+        .Field("_keepsSceneLook", &LevelAtmosphere::_keepsSceneLook)
         .Field("_skyTopColor", &LevelAtmosphere::_skyTopColor)
-        .Required()
         .Field("_skyBottomColor", &LevelAtmosphere::_skyBottomColor)
-        .Required()
         .Field("_fog", &LevelAtmosphere::_fog)
-        .Required()
         .Field("_fogColor", &LevelAtmosphere::_fogColor)
-        .Required()
         .Field("_fogStart", &LevelAtmosphere::_fogStart)
-        .Required()
         .Field("_fogEnd", &LevelAtmosphere::_fogEnd)
-        .Required()
         .Field("_lightColor", &LevelAtmosphere::_lightColor)
-        .Required()
         .Field("_lightIntensity", &LevelAtmosphere::_lightIntensity)
-        .Required()
         .Field("_ambientSky", &LevelAtmosphere::_ambientSky)
-        .Required()
         .Field("_ambientGround", &LevelAtmosphere::_ambientGround)
-        .Required()
         .Field("_isSnowing", &LevelAtmosphere::_isSnowing)
         .Field("_isAuroraShown", &LevelAtmosphere::_isAuroraShown)
         .Field("_snowfall", &LevelAtmosphere::_snowfall)
@@ -99,7 +91,7 @@ void LevelAtmosphere::Awake() {
         w.scene = Read(*camera, *light);
     }
     w.by = this;
-    Put(Own(), *camera, *light);
+    Put(_keepsSceneLook ? w.scene : Own(), *camera, *light);
 }
 
 void LevelAtmosphere::PrewarmSnow(engine::GameObject& snow) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The time of day and weather of a level: sky, fog and light colours put on the main camera and
-// light while the level is in play, and the snowfall and aurora effects of the level kept in
-// view. The scene's own look comes back when the level object goes, unless a level that
-// replaces it has put on its own.
+// light while the level is in play (or the scene's own ones, for a level that keeps them), and the
+// snowfall and aurora effects of the level kept in view. The scene's own look comes back when the
+// level object goes, unless a level that replaces it has put on its own.
 
 #include <glm/vec4.hpp>
 #include <string>
@@ -24,6 +24,7 @@ public:
 
     // The round's name, for the start card.
     const std::string& title() const { return _title; }
+    bool keepsSceneLook() const { return _keepsSceneLook; }
     bool isSnowing() const { return _isSnowing; }
     bool isAuroraShown() const { return _isAuroraShown; }
 
@@ -63,6 +64,7 @@ private:
     Look Own() const;
 
     std::string _title;
+    bool _keepsSceneLook = false;  // the scene's own sky and light, whatever it is
     glm::vec4 _skyTopColor{0.0f};
     glm::vec4 _skyBottomColor{0.0f};
     bool _fog = false;

@@ -82,7 +82,6 @@ protected:
         return pressed;
     }
 
-
     void ExpectEveryFishFledOnce() const {
         const auto fled = Events("FishFleeing");
         EXPECT_EQ(fled.size(), game()->fishBehaviours().size());

@@ -80,10 +80,16 @@ TEST_F(LevelAtmosphereTest, NextGoesOnToTheNextLevelsOwnTemplateAndWearsItsWeath
         const char* path;
         int area;
     } cases[] = {
-        {5, "Levels/Level6", 0},    // into the next round
+        {5, "Levels/Level6", 0},    // into the next round, which keeps the scene's look
         {12, "Levels/Level13", 2},  // within a round
         {30, "Levels/Level1", 0},   // past the last level
     };
+    StartGame(1);
+    Step();
+    levels().ClearLevel();
+    Step();
+    const Shown scene = OnScreen();
+    world.reset();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         StartGame(c.from);
@@ -102,7 +108,7 @@ TEST_F(LevelAtmosphereTest, NextGoesOnToTheNextLevelsOwnTemplateAndWearsItsWeath
         EXPECT_EQ(prefs.GetInt("CurrentLevelId"), c.from + 1);
         const auto* look = levels().currentLevel()->GetComponent<LevelAtmosphere>();
         ASSERT_NE(look, nullptr);
-        EXPECT_EQ(OnScreen(), Worn(*look));
+        EXPECT_EQ(OnScreen(), look->keepsSceneLook() ? scene : Worn(*look));
         world.reset();
         trace.clear();
     }

@@ -1,6 +1,7 @@
 // Every level template as the game loads it: its five areas in the order of play, each making
-// the right mini-game, every round's variant loading cleanly from the base it nests, and the
-// tuning of each round inside what the mini-games allow and never easier than the round before.
+// the right mini-game, a round's weather given whole, every round's variant loading cleanly from
+// the base it nests, and the tuning of each round inside what the mini-games allow and never easier
+// than the round before.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ constexpr int kPiecesThatMayStay = 11;
 constexpr float kMeltedScale = 0.25f;
 // Path units of the fish to catch's loop that show green: from 1.8 to the end of its loop.
 constexpr float kGreenFrom = 1.8f;
+constexpr const char* kLookFields[] = {
+    "_skyTopColor", "_skyBottomColor", "_fog",        "_fogColor",     "_fogStart", "_fogEnd",
+    "_lightColor",  "_lightIntensity", "_ambientSky", "_ambientGround"};
 // The shortest green window a person can press into after seeing it turn green.
 constexpr double kPersonsWindow = 0.5;
 
@@ -230,6 +234,13 @@ TEST_F(LevelTemplatesTest, EveryLevelPlaysItsRoundOfTheFiveMiniGamesTunedNoEasie
             EXPECT_NE(title, lastTitle);
         }
         lastTitle = title;
+        // Its own sky and light in full, or the scene's: never half of one over the other.
+        const nlohmann::json* keeps = Value(*level, "", "LevelAtmosphere", "_keepsSceneLook");
+        if (!(keeps && keeps->get<bool>())) {
+            for (const char* field : kLookFields) {
+                EXPECT_NE(Value(*level, "", "LevelAtmosphere", field), nullptr) << field;
+            }
+        }
 
         const std::string areaName = (*areas)[static_cast<std::size_t>(area)]["ref"];
         auto game = Loaded(Text(*level, areaName, "GameArea", "_survivorGamePrefab"));

@@ -38,12 +38,11 @@ ROUNDS = [
          ice_scale=1.4, polish_speed=38, saw_length=4.5, bear_speed=2.4, knife_speed=0.62),
 ]
 
-# Sky, fog and light of each round, in the same order. The scene's own look is noon's.
+# Sky, fog and light of each round, in the same order. Noon keeps the scene's own look.
 ATMOSPHERES = [
-    dict(sky=("#4a7fbf", "#f6e2cc"), fog=("#f1e3d4", 18, 95), light=("#ffe2bf", 0.64),
-         ambient=("#93a0b2", "#62676f")),
-    dict(sky=("#2a66ad", "#e3eef8"), fog=("#e3eef8", 18, 95), light=("#fff4e6", 0.62),
-         ambient=("#8a9db3", "#5d6470")),
+    dict(sky=("#5d86c4", "#f7d6b8"), fog=("#f2d9c4", 18, 95), light=("#ffd2a6", 0.5),
+         ambient=("#8e96ab", "#5f6270")),
+    dict(scene=True),
     dict(sky=("#7f8a96", "#cdd3d9"), fog=("#c7cdd4", 10, 62), light=("#e8edf2", 0.42),
          ambient=("#a3abb5", "#6c727a")),
     dict(sky=("#3b3a6b", "#f2a172"), fog=("#c8907c", 14, 80), light=("#ffb27c", 0.55),
@@ -230,6 +229,15 @@ def aurora():
 
 
 def atmosphere(row, look):
+    effects = {
+        "_isSnowing": look.get("snow", False),
+        "_isAuroraShown": look.get("aurora", False),
+        "_snowfall": {"ref": "Snowfall"},
+        "_aurora": {"ref": "Aurora"},
+    }
+    if look.get("scene"):
+        return {"type": "LevelAtmosphere", "_title": row["title"], "_keepsSceneLook": True,
+                **effects}
     return {
         "type": "LevelAtmosphere",
         "_title": row["title"],
@@ -243,10 +251,7 @@ def atmosphere(row, look):
         "_lightIntensity": look["light"][1],
         "_ambientSky": look["ambient"][0],
         "_ambientGround": look["ambient"][1],
-        "_isSnowing": look.get("snow", False),
-        "_isAuroraShown": look.get("aurora", False),
-        "_snowfall": {"ref": "Snowfall"},
-        "_aurora": {"ref": "Aurora"},
+        **effects,
     }
 
 
