@@ -82,6 +82,7 @@ protected:
         return pressed;
     }
 
+
     void ExpectEveryFishFledOnce() const {
         const auto fled = Events("FishFleeing");
         EXPECT_EQ(fled.size(), game()->fishBehaviours().size());
