@@ -129,13 +129,17 @@ int AutoPlayer::wins() const {
 }
 
 void AutoPlayer::Report(std::ostream& out) const {
+    std::size_t cutOff = 0;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const AutoPlayRecord& r = records_[i];
-        char line[128];
+        char line[160];
         if (r.finished < 0.0) {
-            std::snprintf(line, sizeof line, "autoplay: round %zu, %s: not finished\n", i + 1,
-                          r.game.c_str());
+            // The bot plays on until the run's length is up, so only that ends a round early.
+            std::snprintf(line, sizeof line,
+                          "autoplay: round %zu, %s: cut off by the time limit before its result\n",
+                          i + 1, r.game.c_str());
             out << line;
+            ++cutOff;
             continue;
         }
         std::snprintf(line, sizeof line,
@@ -143,5 +147,10 @@ void AutoPlayer::Report(std::ostream& out) const {
                       r.game.c_str(), r.won ? "won" : "lost", r.Length());
         out << line << (r.margin.empty() ? "" : "; ") << r.margin << '\n';
     }
-    out << "autoplay: " << wins() << " of " << records_.size() << " rounds won\n";
+    out << "autoplay: " << wins() << " of " << records_.size() - cutOff << " finished rounds won";
+    if (cutOff > 0) {
+        out << "; round " << records_.size() << " cut off by the time limit (a longer --seconds "
+            << "lets it finish)";
+    }
+    out << '\n';
 }
