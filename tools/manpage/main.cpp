@@ -1,7 +1,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/CommandLine.h"
+#include "app/run/CommandLine.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
