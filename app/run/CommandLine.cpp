@@ -376,10 +376,11 @@ Result CommandLine::Parse(std::span<const std::string> args) {
 }
 
 std::string CommandLine::Synopsis() {
-    return "usage: frostfinger --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N]\n"
-           "                   [--data-dir DIR] [--level N] [--input FILE] [--trace FILE|-]\n"
-           "                   [--screenshot FILE.png [--at S]] [--window WxH] [--stats]\n"
-           "                   [--autoplay | --soak N] [--record FILE]\n"
+    return "usage: frostfinger --headless [--seconds S | --frames N] [--fixed-dt S]\n"
+           "                   [--seed N] [--data-dir DIR] [--level N] [--input FILE]\n"
+           "                   [--trace FILE|-] [--screenshot FILE.png [--at S]]\n"
+           "                   [--window WxH] [--stats] [--autoplay | --soak N]\n"
+           "                   [--record FILE]\n"
            "       frostfinger [--window WxH] ...   (opens a window)\n"
            "       frostfinger --help | --version\n";
 }
