@@ -13,6 +13,9 @@ import sys
 import tempfile
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sprites"))
+import make_sprites  # noqa: E402  (its PNG writer)
+
 SIZES = (16, 32, 48, 64, 128, 256, 512)
 # The frame: level, game seconds, screen size, and the square of it that becomes the icon
 # (left, top, side, in screen pixels from the top left).
@@ -72,15 +75,10 @@ def read_png(path):
 
 
 def write_png(path, rows):
-    height, width = len(rows), len(rows[0])
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+    """Through the sprites' writer, which asks for each pixel by its centre, y up."""
+    size = len(rows)
+    assert all(len(row) == size for row in rows), "square icons only"
+    make_sprites.png(path, size, lambda x, y, s: rows[int(s - y)][int(x)])
 
 
 def weights(size_in, size_out):
