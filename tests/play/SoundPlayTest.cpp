@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlayer.h"
+#include "app/bot/AutoPlayer.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
