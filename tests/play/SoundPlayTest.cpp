@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/bot/AutoPlayer.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SilentAudio.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -126,6 +128,38 @@ TEST_F(SoundPlayTest, TheDrillWhirrClimbsWithTheDrillsSpeed) {
     EXPECT_EQ(whirrs.front(), "Sounds/DrillWhirr1");
     EXPECT_EQ(whirrs.back(), "Sounds/DrillWhirr4");
     EXPECT_GT(FirstPlayed("Sounds/IceCreak"), 0.0) << "over speed, the cracks creak\n" << Summary();
+}
+
+TEST_F(SoundPlayTest, TheEndingsStingIsMusicAndFollowsTheMusicSwitch) {
+    auto* audio = dynamic_cast<engine::SilentAudio*>(&engine::AudioBackend::Current());
+    ASSERT_NE(audio, nullptr);
+    const struct {
+        int music;
+        const char* key;
+        const char* sting;
+        bool played;
+    } cases[] = {{1, "c", "Sounds/WinSting", true},
+                 {1, "f", "Sounds/LoseSting", true},
+                 {0, "c", "Sounds/WinSting", false},
+                 {0, "f", "Sounds/LoseSting", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " with music " + std::to_string(c.music));
+        prefs.SetInt("MusicEnabled", c.music);
+        StartGame(1);
+        Run(0.5);
+        Press();  // starts the level
+        Release();
+        Run(0.5);
+        audio->ClearCalls();
+        Key(c.key);
+        Run(0.5);
+        const auto& calls = audio->calls();
+        const bool played = std::any_of(calls.begin(), calls.end(), [&](const auto& call) {
+            return call.op == engine::SilentAudio::Op::Play && call.clip == c.sting;
+        });
+        EXPECT_EQ(played, c.played);
+        EXPECT_EQ(Count("SoundPlayed"), 0) << "the effects switch is off";
+    }
 }
 
 TEST_F(SoundPlayTest, NothingPlaysWithTheSwitchOff) {
