@@ -128,6 +128,13 @@ TEST_F(SoundPlayTest, TheDrillWhirrClimbsWithTheDrillsSpeed) {
     EXPECT_EQ(whirrs.front(), "Sounds/DrillWhirr1");
     EXPECT_EQ(whirrs.back(), "Sounds/DrillWhirr4");
     EXPECT_GT(FirstPlayed("Sounds/IceCreak"), 0.0) << "over speed, the cracks creak\n" << Summary();
+
+    Press();  // and on, until the sheet gives way
+    Run(8.0);
+    const TraceLine* shattered = First("IceShattered");
+    ASSERT_NE(shattered, nullptr);
+    EXPECT_NEAR(FirstPlayed("Sounds/IceShatter"), shattered->t, 2.5 * kDt) << Summary();
+    EXPECT_LT(FirstPlayed("Sounds/BreakthroughSplash"), 0.0);
 }
 
 TEST_F(SoundPlayTest, TheEndingsStingIsMusicAndFollowsTheMusicSwitch) {
