@@ -137,6 +137,25 @@ TEST_F(SoundPlayTest, TheDrillWhirrClimbsWithTheDrillsSpeed) {
     EXPECT_LT(FirstPlayed("Sounds/BreakthroughSplash"), 0.0);
 }
 
+TEST_F(SoundPlayTest, ACageLetGoTooSoonCrashesOnTheBearWhichRoarsAndStrikes) {
+    prefs.SetInt("SfxEnabled", 1);
+    StartGame(5);
+    Run(0.5);
+    Press();  // starts the level
+    Release();
+    Run(1.8);  // the bear is on its way, not yet under the cage
+    Press();
+    Release();
+    Run(4.0);
+    const TraceLine* fell = First("CageCollidedGround");
+    const TraceLine* attacked = First("BearAttacked");
+    ASSERT_NE(fell, nullptr) << Summary();
+    ASSERT_NE(attacked, nullptr) << Summary();
+    EXPECT_NEAR(FirstPlayed("Sounds/CageDrop"), fell->t, 2.5 * kDt) << Summary();
+    EXPECT_NEAR(FirstPlayed("Sounds/BearRoar"), fell->t, 2.5 * kDt) << Summary();
+    EXPECT_NEAR(FirstPlayed("Sounds/ClawSwipe"), attacked->t, 2.5 * kDt) << Summary();
+}
+
 TEST_F(SoundPlayTest, TheEndingsStingIsMusicAndFollowsTheMusicSwitch) {
     auto* audio = dynamic_cast<engine::SilentAudio*>(&engine::AudioBackend::Current());
     ASSERT_NE(audio, nullptr);
