@@ -12,17 +12,18 @@
 void DrillSurvivorSounds::Reflect(engine::TypeBuilder<DrillSurvivorSounds>& type) {
     type.Field("whirrClips", &DrillSurvivorSounds::whirrClips)
         .Field("whirrSeconds", &DrillSurvivorSounds::whirrSeconds)
-        .Field("quietBelowSpeed", &DrillSurvivorSounds::quietBelowSpeed)
+        .Field("whirrFromSpeeds", &DrillSurvivorSounds::whirrFromSpeeds)
         .Field("shatterClip", &DrillSurvivorSounds::shatterClip)
         .Field("breakthroughClip", &DrillSurvivorSounds::breakthroughClip);
 }
 
 int DrillSurvivorSounds::WhirrStep(float turnSpeed) const {
-    if (whirrClips.empty() || turnSpeed < quietBelowSpeed) {
-        return -1;
+    const std::size_t steps = std::min(whirrClips.size(), whirrFromSpeeds.size());
+    int step = -1;
+    for (std::size_t i = 0; i < steps && turnSpeed >= whirrFromSpeeds[i]; ++i) {
+        step = static_cast<int>(i);
     }
-    const int steps = static_cast<int>(whirrClips.size());
-    return std::clamp(static_cast<int>(turnSpeed * static_cast<float>(steps)), 0, steps - 1);
+    return step;
 }
 
 void DrillSurvivorSounds::Update() {

@@ -18,11 +18,12 @@ public:
     static constexpr const char* kTypeName = "DrillSurvivorSounds";
     static void Reflect(engine::TypeBuilder<DrillSurvivorSounds>& type);
 
-    // Slowest first; speed 0..1 is split evenly between them.
+    // Slowest first, each from its speed on (and silent below the first): the top step starts
+    // where the speed leaves the good band, so a drill about to crack the ice sounds shrill.
     std::vector<std::string> whirrClips{"Sounds/DrillWhirr1", "Sounds/DrillWhirr2",
                                         "Sounds/DrillWhirr3", "Sounds/DrillWhirr4"};
+    std::vector<float> whirrFromSpeeds{0.05f, 0.25f, 0.475f, 0.7f};
     float whirrSeconds = 0.5f;  // the length of one whirr clip: the next follows it
-    float quietBelowSpeed = 0.05f;
     std::string shatterClip = "Sounds/IceShatter";
     std::string breakthroughClip = "Sounds/BreakthroughSplash";
 
