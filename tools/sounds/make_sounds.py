@@ -299,7 +299,10 @@ def music_loop():
         for half in range(2):
             if r.random() < 0.25:
                 continue
-            step = int(np.clip(step + r.choice([-2, -1, -1, 0, 1, 1, 2]), 0, len(PENTATONIC) - 1))
+            # Always moving, and turned back at the ends of the scale rather than held there.
+            step += int(r.choice([-2, -1, -1, 1, 1, 2]))
+            top = len(PENTATONIC) - 1
+            step = -step if step < 0 else (2 * top - step if step > top else step)
             at = (b * 4 + half * 2) * BEAT
             place_wrapped(out, 0.11 * bell(midi(PENTATONIC[step]), 2.4, decay=1.4), at * RATE)
     return reverb_circular(out)
