@@ -4,7 +4,7 @@
     /usr/bin/python3 tools/sounds/make_sounds.py [assets/Sounds]
 
 Everything is seeded and oggenc gets a fixed stream serial per file, so a second run writes the
-same bytes. Each effect and sting is normalised to its loudness target (see TARGETS) and kept
+same bytes. Each effect and sting is normalised to EFFECT_LUFS, the loop to MUSIC_LUFS, all kept
 under a -1 dBFS peak; README.md holds the table of clips with their measured figures.
 """
 import os
@@ -120,7 +120,7 @@ def lighter_click():
 def flame():
     # Gas catching: a soft whoosh that opens up and settles into a flutter.
     n = n_of(0.9)
-    cut = np.linspace(300, 2400, n) ** 1.0
+    cut = np.linspace(300, 2400, n)
     cut[n // 3:] = 2400 - np.linspace(0, 1200, n - n // 3)
     flutter = 0.8 + 0.2 * np.sin(phase(13, n))
     return fade(sweep_lowpass(noise(n, 32), cut) * adsr(n, 0.06, 0.35) * flutter, 0.01, 0.05)
@@ -249,7 +249,6 @@ def panel(up):
 
 
 def diamond_count():
-    n = n_of(0.14)
     return fade(bell(midi(96), 0.14, decay=12) + 0.4 * bell(midi(103), 0.14, decay=16))
 
 
