@@ -10,11 +10,8 @@
 #include "engine/data/BoundedJson.h"
 #include "engine/data/Layers.h"
 #include "engine/data/Resources.h"
+#include "engine/system/AssetsFolder.h"
 #include "engine/system/Log.h"
-
-#ifndef FF_ASSETS_DIR
-#define FF_ASSETS_DIR "assets"
-#endif
 
 namespace engine {
 namespace {
@@ -81,7 +78,7 @@ PhysicsSettings PhysicsSettings::Load(const std::string& path) {
 }
 
 std::string PhysicsSettings::DefaultPath() {
-    return FF_ASSETS_DIR "/Settings/Physics.json";
+    return (AssetsFolder::Path() / "Settings" / "Physics.json").string();
 }
 
 const PhysicsSettings& PhysicsSettings::Active() {
