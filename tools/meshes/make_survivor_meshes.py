@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sculpt as s  # noqa: E402
 
 MADE = "Written by tools/meshes/make_survivor_meshes.py."
-STEP = 0.045
+STEP = 0.055
 
 # The figure stands on y = 0 facing +z; its head is centred at HEAD.
 HEAD = (0.0, 1.42, 0.0)
@@ -75,7 +75,7 @@ def legs():
     cuff = s.mirrored_x(s.cylinder_y((0.15, 0.2, 0.02), 0.13, 0.025))
     tint = s.regions((0.2, 0.22, 0.27), (sole, (0.12, 0.11, 0.1), 0.006),
                      (cuff, (0.93, 0.9, 0.84), 0.01), (boot, (0.42, 0.29, 0.2), 0.004))
-    return s.build(body, (-0.35, -0.02, -0.2), (0.35, 0.5, 0.3), 0.036, tint=tint, reach=0.08,
+    return s.build(body, (-0.35, -0.02, -0.2), (0.35, 0.5, 0.3), 0.042, tint=tint, reach=0.08,
                    gradient_height=(0.0, 0.45), floor=0.8)
 
 

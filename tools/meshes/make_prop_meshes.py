@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes the sculpted props and the first-person hands' parts. The hand parts and the fish fit
+the unit primitive they stand in for (sleeve: the capsule of radius 0.5 and height 2 along y;
+cuff: the cylinder of radius 0.5 and height 1; mitten and fish body: the sphere of radius 0.5;
+tail fin: the cone of radius 0.5 and height 1, apex up), so the templates' transforms, paths and
+colliders stay as they are. The lighter is made at its real size. The files are committed; run
+this again only to change them:  python3 tools/meshes/make_prop_meshes.py [assets]"""
+import os
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sculpt as s  # noqa: E402
+
+MADE = "Written by tools/meshes/make_prop_meshes.py."
+
+
+def folded(shape, depth, waves, axis=1):
+    """The shape with soft rings of folds along an axis, as cloth bunches on a sleeve."""
+    def f(p):
+        return shape(p) + depth * np.sin(p[:, axis] * waves) * np.cos(p[:, 0] * 3.0 + p[:, 2] * 2.0)
+    return f
+
+
+def sleeve():
+    tube = s.capsule((0, -0.55, 0), (0, 0.55, 0), 0.47, 0.42)
+    body = folded(tube, 0.04, 12.0)
+    return s.build(body, (-0.6, -1.1, -0.6), (0.6, 1.1, 0.6), 0.1, reach=0.25,
+                   gradient_height=(-1.0, 0.8), floor=0.78)
+
+
+def cuff():
+    ring = s.cylinder_y((0, 0, 0), 0.43, 0.4, rounding=0.3)
+
+    def fur(p):
+        a = np.arctan2(p[:, 2], p[:, 0])
+        return ring(p) + 0.03 * np.sin(a * 11.0) * np.sin(p[:, 1] * 9.0 + a * 3.0)
+    return s.build(fur, (-0.6, -0.55, -0.6), (0.6, 0.55, 0.6), 0.085, reach=0.2)
+
+
+def mitten():
+    palm = s.ellipsoid((0, -0.02, 0), (0.44, 0.46, 0.42))
+    fingers = s.ellipsoid((0, 0.12, 0.08), (0.42, 0.36, 0.36))
+    knit = s.union(palm, fingers, k=0.15)
+
+    def ribbed(p):
+        return knit(p) + 0.012 * np.sin(p[:, 0] * 40.0) * np.sin(p[:, 1] * 30.0)
+    return s.build(ribbed, (-0.55, -0.55, -0.55), (0.55, 0.55, 0.55), 0.085, reach=0.2,
+                   gradient_height=(-0.5, 0.5), floor=0.8)
+
+
+def fish_body():
+    """Head towards +z, flat and wide as the fish is seen from above in the hole; a darker back
+    ridge and belly light are in the colours."""
+    def spindle(p):
+        z = p[:, 2]
+        # Fullest a third of the way back from the head, tapering to the tail.
+        girth = np.clip(1.0 - ((z - 0.12) / np.where(z > 0.12, 0.42, 0.62)) ** 2, 0.02, 1.0)
+        r = np.sqrt(girth)
+        q = np.stack([p[:, 0] / (0.48 * r), p[:, 1] / (0.46 * r)], axis=1)
+        return (np.linalg.norm(q, axis=1) - 1.0) * 0.45 * r
+    pectoral = s.mirrored_x(s.transformed(s.ellipsoid((0, 0, 0), (0.22, 0.04, 0.12)),
+                                          offset=(0.42, -0.08, 0.12), yaw=-30))
+    dorsal = s.ellipsoid((0, 0.4, -0.05), (0.05, 0.1, 0.22))
+    body = s.union(spindle, pectoral, dorsal, k=0.06)
+
+    def tint(p):
+        belly = np.clip(0.5 - p[:, 1] * 1.2, 0.0, 1.0)[:, None]
+        c = np.asarray([0.82, 0.82, 0.86]) + belly * np.asarray([0.25, 0.25, 0.2])
+        speckle = (np.sin(p[:, 0] * 47.0) * np.sin(p[:, 2] * 31.0) > 0.8) & (p[:, 1] > 0.1)
+        c[speckle] *= 0.7
+        gill = (np.abs(p[:, 2] - 0.28) < 0.02) & (p[:, 1] > -0.2)
+        c[gill] *= 0.75
+        return c
+    return s.build(body, (-0.7, -0.55, -0.62), (0.7, 0.55, 0.62), 0.07, tint=tint, reach=0.12)
+
+
+def fish_tail():
+    """A forked fan in the cone's space: joined at the apex (+y), spread and notched at y = -0.5."""
+    def fan(p):
+        y = p[:, 1]
+        t = np.clip((0.5 - y), 0.0, 1.0)           # 0 at the join, 1 at the trailing edge
+        half_width = 0.08 + 0.42 * t
+        side = np.abs(p[:, 0]) - half_width
+        notch = 0.28 * (1.0 - np.abs(p[:, 0]) / 0.5)  # the fork cut into the trailing edge
+        ends = np.maximum(y - 0.5, -0.5 + notch - y)
+        thickness = np.abs(p[:, 2]) - (0.22 - 0.14 * t)
+        return np.maximum(np.maximum(side, ends), thickness)
+    ridges = lambda p: fan(p) + 0.02 * np.abs(np.sin(p[:, 0] * 30.0))  # noqa: E731
+    return s.build(ridges, (-0.6, -0.6, -0.35), (0.6, 0.6, 0.35), 0.06, reach=0.1)
+
+
+def lighter_body():
+    # Rounded like a pebble at the corners, slightly fuller in the middle of its faces.
+    shell = s.box((0, 0, 0), (0.048, 0.1, 0.026), rounding=0.02)
+    belly = s.ellipsoid((0, -0.01, 0), (0.05, 0.1, 0.03))
+    body = s.union(shell, belly, k=0.01)
+
+    def tint(p):
+        c = np.ones((len(p), 3))
+        c[p[:, 1] > 0.075] = (1.12, 1.1, 1.05)  # a lighter band where the thumb holds it
+        c[np.abs(p[:, 1] - 0.075) < 0.004] = (0.55, 0.5, 0.4)  # the seam under the cap
+        return c
+    return s.build(body, (-0.07, -0.12, -0.05), (0.07, 0.12, 0.05), 0.01, tint=tint,
+                   reach=0.015, gradient_height=(-0.1, 0.1), floor=0.75)
+
+
+def lighter_cap():
+    """The metal chimney: a rounded shell with a row of holes, open at the top."""
+    shell = s.box((0, 0, 0), (0.05, 0.022, 0.028), rounding=0.006)
+    hollow = s.box((0, 0.01, 0), (0.043, 0.03, 0.021), rounding=0.003)
+    holes = []
+    for x in (-0.03, -0.01, 0.01, 0.03):
+        holes.append(s.transformed(s.capsule((0, 0, -0.06), (0, 0, 0.06), 0.0055),
+                                   offset=(x, 0.004, 0)))
+    body = s.subtract(s.subtract(shell, hollow), s.union(*holes))
+    return s.build(body, (-0.065, -0.035, -0.045), (0.065, 0.035, 0.045), 0.005,
+                   reach=0.01)
+
+
+def lighter_wheel():
+    """The striker in the cylinder's space, ridged round its rim."""
+    drum = s.cylinder_y((0, 0, 0), 0.46, 0.45, rounding=0.05)
+
+    def knurled(p):
+        a = np.arctan2(p[:, 2], p[:, 0])
+        return drum(p) + 0.035 * np.abs(np.sin(a * 9.0))
+    return s.build(knurled, (-0.6, -0.6, -0.6), (0.6, 0.6, 0.6), 0.1, reach=0.15)
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    meshes = os.path.join(assets, "Meshes")
+    for name, make in (("HandSleeve", sleeve), ("HandCuff", cuff), ("HandMitten", mitten),
+                       ("FishBody", fish_body), ("FishTail", fish_tail),
+                       ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
+                       ("LighterWheel", lighter_wheel)):
+        mesh = make()
+        s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
+        print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
+                                                  len(mesh["indices"]) // 3))
+
+
+if __name__ == "__main__":
+    main()
