@@ -129,6 +129,36 @@ def lighter_wheel():
     return s.build(knurled, (-0.6, -0.6, -0.6), (0.6, 0.6, 0.6), 0.1, reach=0.15)
 
 
+def ground():
+    """The snow plain, 300 m across and flat (y = 0): fine cells round the play area, wider ones
+    out where fog takes over, and drifts of faint blue shade in the colours so that the snow
+    reads as a surface rather than a flat fill."""
+    near = np.arange(-24.0, 24.01, 2.0)
+    far = np.array([30.0, 40.0, 55.0, 75.0, 105.0, 150.0])
+    xs = np.concatenate([-far[::-1], near, far])
+    gx, gz = np.meshgrid(xs, xs, indexing="ij")
+    px, pz = gx.reshape(-1), gz.reshape(-1)
+    # Long, low drifts across the wind, and smaller ripples on them.
+    drift = (np.sin(px * 0.23 + pz * 0.11) * np.sin(pz * 0.19 - px * 0.05) +
+             0.5 * np.sin(px * 0.61 - pz * 0.43) * np.sin(pz * 0.71 + px * 0.2))
+    shade = np.clip(0.5 + 0.35 * drift, 0.0, 1.0)
+    colour = np.stack([1.0 - 0.07 * shade, 1.0 - 0.045 * shade, 1.0 - 0.01 * shade], axis=1)
+    n = len(xs)
+    indices = []
+    for i in range(n - 1):
+        for j in range(n - 1):
+            a, b, c, d = i * n + j, (i + 1) * n + j, (i + 1) * n + j + 1, i * n + j + 1
+            # Front faces wind with cross(b - a, c - a) pointing down, away from the viewer.
+            indices += [a, c, d, a, b, c]
+    positions = np.stack([px, np.zeros_like(px), pz], axis=1)
+    return {
+        "positions": np.round(positions, 3).tolist(),
+        "normals": [[0, 1, 0]] * len(px),
+        "colors": [[r, g, b, 1.0] for r, g, b in np.round(colour, 3).tolist()],
+        "indices": indices,
+    }
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -136,7 +166,7 @@ def main():
     for name, make in (("HandSleeve", sleeve), ("HandCuff", cuff), ("HandMitten", mitten),
                        ("FishBody", fish_body), ("FishTail", fish_tail),
                        ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
-                       ("LighterWheel", lighter_wheel)):
+                       ("LighterWheel", lighter_wheel), ("Ground", ground)):
         mesh = make()
         s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
         print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
