@@ -257,7 +257,7 @@ def snow_field():
     y, h = BANK_CENTER[1], BANK_SIZE[1]
     pieces = [("SnowField", (x0, left, z0, z1)), ("SnowFieldBehind", (left, x1, back, z1))]
     return [obj(name, ((a + b) / 2, y, (c + d) / 2), scale_=(b - a, h, d - c),
-                components=[mesh("Meshes/Box", "Materials/IceSnow")])
+                components=[mesh("Meshes/Box", "Materials/SnowBank")])
             for name, (a, b, c, d) in pieces]
 
 
@@ -284,12 +284,11 @@ def cut_stage():
     ], children=[
         obj("Saw", (0, 0.03, -0.09), children=[
             # a snow saw: a tall blade whose lower edge does the cutting
-            obj("Blade", (0, 0.17, 0.05), scale_=(0.008, 0.36, 0.55),
-                components=[mesh("Meshes/Box", "Materials/Steel")]),
+            obj("Blade", (0, 0.17, 0.05), components=[mesh("Meshes/SawBlade", "Materials/Steel")]),
             obj("Back", (0, 0.35, 0.05), scale_=(0.016, 0.03, 0.55),
                 components=[mesh("Meshes/Box", "Materials/DrillSteel")]),
-            obj("Handle", (0, 0.36, -0.27), rotation=(-25, 0, 0), scale_=(0.045, 0.22, 0.08),
-                components=[mesh("Meshes/Box", "Materials/Wood")]),
+            obj("Handle", (0, 0.36, -0.27), rotation=(-25, 0, 0),
+                components=[mesh("Meshes/SawHandle", "Materials/Wood")]),
         ]),
         obj("Groove", (0, -0.001, 0), scale_=(0.014, 0.002, BLOCK[2]),
             components=[mesh("Meshes/Box", "Materials/Dark")]),

@@ -129,6 +129,63 @@ def lighter_wheel():
     return s.build(knurled, (-0.6, -0.6, -0.6), (0.6, 0.6, 0.6), 0.1, reach=0.15)
 
 
+def saw_blade(teeth=22, thickness=0.008, height=0.36, length=0.55):
+    """A thin steel blade at its real size (x across, y up, z along), its lower edge toothed
+    and its tip rounded off; a polished band near the back in the colours."""
+    half_t, top, bottom = thickness / 2, height / 2, -height / 2
+    n = teeth * 2
+    zs = [-length / 2 + length * i / n for i in range(n + 1)]
+    tops, bottoms = [], []
+    for i, z in enumerate(zs):
+        u = (z + length / 2) / length
+        # The far end rounds down from the back towards the teeth.
+        drop = 0.12 * max(0.0, (u - 0.82) / 0.18) ** 2
+        tops.append(top - drop)
+        bottoms.append(bottom + (0.0 if i % 2 == 0 else 0.018))
+    positions, colours, normals, indices = [], [], [], []
+
+    def vertex(p, nrm, shade):
+        positions.append([round(c, 4) for c in p])
+        normals.append(nrm)
+        colours.append([shade, shade, round(min(1.0, shade * 1.04), 3), 1.0])
+        return len(positions) - 1
+
+    for side in (-1, 1):
+        x = side * half_t
+        row = []
+        for z, y0, y1 in zip(zs, bottoms, tops):
+            row.append((vertex((x, y0, z), [side, 0, 0], 0.82),
+                        vertex((x, y1, z), [side, 0, 0], 1.0)))
+        for (a0, a1), (b0, b1) in zip(row, row[1:]):
+            quad = [a0, b0, b1, a1] if side > 0 else [a0, a1, b1, b0]
+            indices += [quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]]
+    # Its edges, so the blade has a thickness seen edge-on.
+    for edge in (bottoms, tops):
+        up = 1 if edge is tops else -1
+        for i in range(n):
+            z0, z1 = zs[i], zs[i + 1]
+            quad = [vertex((-half_t, edge[i], z0), [0, up, 0], 0.7),
+                    vertex((half_t, edge[i], z0), [0, up, 0], 0.7),
+                    vertex((half_t, edge[i + 1], z1), [0, up, 0], 0.7),
+                    vertex((-half_t, edge[i + 1], z1), [0, up, 0], 0.7)]
+            if up < 0:
+                quad = quad[::-1]
+            indices += [quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]]
+    return {"positions": positions, "normals": normals, "colors": colours, "indices": indices}
+
+
+def saw_handle():
+    """A wooden grip with finger bumps, at its real size, long axis y."""
+    grip = s.capsule((0, -0.085, 0), (0, 0.085, 0), 0.03, 0.026)
+    fingers = [s.sphere((0, y, 0.028), 0.016) for y in (-0.04, 0.0, 0.04)]
+    body = s.subtract(grip, s.union(*fingers), k=0.01)
+    ferrule = s.cylinder_y((0, 0.1, 0), 0.032, 0.014, rounding=0.004)
+    body = s.union(body, ferrule, k=0.004)
+    tint = s.regions((1, 1, 1), (ferrule, (0.85, 0.9, 1.1), 0.003))
+    return s.build(body, (-0.05, -0.13, -0.05), (0.05, 0.13, 0.05), 0.01, tint=tint,
+                   reach=0.02, gradient_height=(-0.11, 0.11), floor=0.8)
+
+
 def ground():
     """The snow plain, 300 m across and flat (y = 0): fine cells round the play area, wider ones
     out where fog takes over, and drifts of faint blue shade in the colours so that the snow
@@ -166,7 +223,8 @@ def main():
     for name, make in (("HandSleeve", sleeve), ("HandCuff", cuff), ("HandMitten", mitten),
                        ("FishBody", fish_body), ("FishTail", fish_tail),
                        ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
-                       ("LighterWheel", lighter_wheel), ("Ground", ground)):
+                       ("LighterWheel", lighter_wheel), ("Ground", ground),
+                       ("SawBlade", saw_blade), ("SawHandle", saw_handle)):
         mesh = make()
         s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
         print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
