@@ -36,7 +36,7 @@ def torso():
         t = np.clip(0.5 + p[:, 1] / (2 * RY), 0.0, 1.0)[:, None]
         return 0.85 + 0.25 * t * FUR
     return s.build(body, (-RX - 0.05, -RY - 0.05, -RZ - 0.05), (RX + 0.05, RY + 0.05, RZ + 0.05),
-                   0.07, tint=tint, reach=0.12)
+                   0.09, tint=tint, reach=0.12)
 
 
 def head():
@@ -54,7 +54,7 @@ def head():
     body = s.subtract(body, inner_ears, k=0.01)
     tint = s.regions(FUR, (eyes, DARK, 0.008), (nose, DARK, 0.008),
                      (snout, MUZZLE, 0.02), (inner_ears, MUZZLE * 0.8, 0.02))
-    return s.build(body, (-0.35, -0.25, -0.15), (0.35, 0.4, 0.7), 0.036, tint=tint, reach=0.07)
+    return s.build(body, (-0.35, -0.25, -0.15), (0.35, 0.4, 0.7), 0.045, tint=tint, reach=0.07)
 
 
 def leg():
@@ -69,7 +69,7 @@ def leg():
     body = s.union(shaggy(s.union(upper, lower, k=0.08), 0.015), paw, *toes, k=0.03)
     body = s.union(body, *claws, k=0.005)
     tint = s.regions(FUR, (s.union(*claws), DARK * 0.8, 0.004))
-    return s.build(body, (-0.22, -0.6, -0.2), (0.22, 0.15, 0.32), 0.036, tint=tint, reach=0.06,
+    return s.build(body, (-0.22, -0.6, -0.2), (0.22, 0.15, 0.32), 0.045, tint=tint, reach=0.06,
                    gradient_height=(-0.57, -0.1), floor=0.8)
 
 

@@ -26,7 +26,7 @@ def folded(shape, depth, waves, axis=1):
 def sleeve():
     tube = s.capsule((0, -0.55, 0), (0, 0.55, 0), 0.47, 0.42)
     body = folded(tube, 0.04, 12.0)
-    return s.build(body, (-0.6, -1.1, -0.6), (0.6, 1.1, 0.6), 0.1, reach=0.25,
+    return s.build(body, (-0.6, -1.1, -0.6), (0.6, 1.1, 0.6), 0.13, reach=0.25,
                    gradient_height=(-1.0, 0.8), floor=0.78)
 
 
@@ -36,7 +36,7 @@ def cuff():
     def fur(p):
         a = np.arctan2(p[:, 2], p[:, 0])
         return ring(p) + 0.03 * np.sin(a * 11.0) * np.sin(p[:, 1] * 9.0 + a * 3.0)
-    return s.build(fur, (-0.6, -0.55, -0.6), (0.6, 0.55, 0.6), 0.085, reach=0.2)
+    return s.build(fur, (-0.6, -0.55, -0.6), (0.6, 0.55, 0.6), 0.12, reach=0.2)
 
 
 def mitten():
@@ -46,7 +46,7 @@ def mitten():
 
     def ribbed(p):
         return knit(p) + 0.012 * np.sin(p[:, 0] * 40.0) * np.sin(p[:, 1] * 30.0)
-    return s.build(ribbed, (-0.55, -0.55, -0.55), (0.55, 0.55, 0.55), 0.085, reach=0.2,
+    return s.build(ribbed, (-0.55, -0.55, -0.55), (0.55, 0.55, 0.55), 0.12, reach=0.2,
                    gradient_height=(-0.5, 0.5), floor=0.8)
 
 
@@ -73,7 +73,7 @@ def fish_body():
         gill = (np.abs(p[:, 2] - 0.28) < 0.02) & (p[:, 1] > -0.2)
         c[gill] *= 0.75
         return c
-    return s.build(body, (-0.7, -0.55, -0.62), (0.7, 0.55, 0.62), 0.07, tint=tint, reach=0.12)
+    return s.build(body, (-0.7, -0.55, -0.62), (0.7, 0.55, 0.62), 0.1, tint=tint, reach=0.12)
 
 
 def fish_tail():
@@ -88,7 +88,7 @@ def fish_tail():
         thickness = np.abs(p[:, 2]) - (0.22 - 0.14 * t)
         return np.maximum(np.maximum(side, ends), thickness)
     ridges = lambda p: fan(p) + 0.02 * np.abs(np.sin(p[:, 0] * 30.0))  # noqa: E731
-    return s.build(ridges, (-0.6, -0.6, -0.35), (0.6, 0.6, 0.35), 0.06, reach=0.1)
+    return s.build(ridges, (-0.6, -0.6, -0.35), (0.6, 0.6, 0.35), 0.085, reach=0.1)
 
 
 def lighter_body():
@@ -102,7 +102,7 @@ def lighter_body():
         c[p[:, 1] > 0.075] = (1.12, 1.1, 1.05)  # a lighter band where the thumb holds it
         c[np.abs(p[:, 1] - 0.075) < 0.004] = (0.55, 0.5, 0.4)  # the seam under the cap
         return c
-    return s.build(body, (-0.07, -0.12, -0.05), (0.07, 0.12, 0.05), 0.01, tint=tint,
+    return s.build(body, (-0.07, -0.12, -0.05), (0.07, 0.12, 0.05), 0.013, tint=tint,
                    reach=0.015, gradient_height=(-0.1, 0.1), floor=0.75)
 
 
@@ -115,7 +115,7 @@ def lighter_cap():
         holes.append(s.transformed(s.capsule((0, 0, -0.06), (0, 0, 0.06), 0.0055),
                                    offset=(x, 0.004, 0)))
     body = s.subtract(s.subtract(shell, hollow), s.union(*holes))
-    return s.build(body, (-0.065, -0.035, -0.045), (0.065, 0.035, 0.045), 0.005,
+    return s.build(body, (-0.065, -0.035, -0.045), (0.065, 0.035, 0.045), 0.0065,
                    reach=0.01)
 
 

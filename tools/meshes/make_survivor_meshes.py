@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sculpt as s  # noqa: E402
 
 MADE = "Written by tools/meshes/make_survivor_meshes.py."
-STEP = 0.055
+STEP = 0.07
 
 # The figure stands on y = 0 facing +z; its head is centred at HEAD.
 HEAD = (0.0, 1.42, 0.0)
@@ -41,7 +41,7 @@ def hood():
     ruff = s.transformed(torus(0.205, 0.06), offset=(HEAD[0], HEAD[1] - 0.01, HEAD[2] + 0.17),
                          pitch=90)
     body = s.union(s.subtract(shell, opening, k=0.03), ruff, k=0.04)
-    return s.build(body, (-0.45, 1.0, -0.4), (0.45, 1.85, 0.42), 0.045, reach=0.1,
+    return s.build(body, (-0.45, 1.0, -0.4), (0.45, 1.85, 0.42), 0.06, reach=0.1,
                    gradient_height=(1.1, 1.7), floor=0.8)
 
 
@@ -62,7 +62,7 @@ def face():
     blush = s.mirrored_x(s.sphere((0.1, HEAD[1] - 0.04, HEAD[2] + 0.2), 0.05))
     tint = s.regions((1, 1, 1), (eyes, dark, 0.006), (blush, (1.0, 0.82, 0.8), 0.0),
                      (nose, (1.0, 0.88, 0.86), 0.004))
-    return s.build(body, (-0.25, 1.15, -0.2), (0.25, 1.7, 0.34), 0.03, tint=tint, reach=0.05)
+    return s.build(body, (-0.25, 1.15, -0.2), (0.25, 1.7, 0.34), 0.04, tint=tint, reach=0.05)
 
 
 def legs():
@@ -75,7 +75,7 @@ def legs():
     cuff = s.mirrored_x(s.cylinder_y((0.15, 0.2, 0.02), 0.13, 0.025))
     tint = s.regions((0.2, 0.22, 0.27), (sole, (0.12, 0.11, 0.1), 0.006),
                      (cuff, (0.93, 0.9, 0.84), 0.01), (boot, (0.42, 0.29, 0.2), 0.004))
-    return s.build(body, (-0.35, -0.02, -0.2), (0.35, 0.5, 0.3), 0.042, tint=tint, reach=0.08,
+    return s.build(body, (-0.35, -0.02, -0.2), (0.35, 0.5, 0.3), 0.055, tint=tint, reach=0.08,
                    gradient_height=(0.0, 0.45), floor=0.8)
 
 
@@ -83,7 +83,7 @@ def mitten():
     palm = s.ellipsoid((0, 0, 0), (0.075, 0.1, 0.055))
     thumb = s.capsule((0.05, 0.0, 0.01), (0.085, 0.06, 0.02), 0.03)
     body = s.union(palm, thumb, k=0.03)
-    return s.build(body, (-0.12, -0.14, -0.1), (0.15, 0.14, 0.1), 0.018, reach=0.04)
+    return s.build(body, (-0.12, -0.14, -0.1), (0.15, 0.14, 0.1), 0.024, reach=0.04)
 
 
 def contact_shadow(rings=6, segments=24):
