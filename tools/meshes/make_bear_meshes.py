@@ -263,7 +263,7 @@ def bear(start):
          "_bearSpeed": BEAR_SPEED},
         {"type": "Animator", "controller": "Controllers/Bear"},
     ], children=[
-        mesh("Shadow", (0, 0.006, 0.15), (1.7, 1, 3.0), "Meshes/ContactShadow",
+        mesh("Shadow", (0, 0.006, 0.15), (1.5, 1, 2.7), "Meshes/ContactShadow",
              "Materials/ContactShadow"),
         body,
         obj("Collider", tag="Bear", layer="Bear", components=[
