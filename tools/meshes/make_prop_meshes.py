@@ -186,6 +186,52 @@ def saw_handle():
                    reach=0.02, gradient_height=(-0.11, 0.11), floor=0.8)
 
 
+def drill_auger(turns=1.05, steps=84, y0=0.03, y1=0.53, r_in=0.03, r_out=0.23, half_t=0.011):
+    """The drill's spiral flight, swept round the shaft at its real size; the outer edge is
+    bright where it was ground sharp and the inside shaded."""
+    positions, normals, colours, indices = [], [], [], []
+
+    def vertex(p, n, shade):
+        positions.append([round(float(c), 4) for c in p])
+        normals.append([round(float(c), 3) for c in n])
+        colours.append([shade, shade, round(min(1.0, shade * 1.05), 3), 1.0])
+        return len(positions) - 1
+
+    pitch = (y1 - y0) / turns
+    tilt = np.arctan2(pitch, 2 * np.pi * (r_in + r_out) / 2)
+    rings = []
+    for i in range(steps + 1):
+        a = 2 * np.pi * turns * i / steps
+        y = y0 + (y1 - y0) * i / steps
+        c, s_ = np.cos(a), np.sin(a)
+        up = np.array([-np.sin(tilt) * -s_, np.cos(tilt), -np.sin(tilt) * c])
+        ring = {}
+        for side, sign in (("top", 1), ("bottom", -1)):
+            n = up * sign
+            for edge, r, shade in (("in", r_in, 0.7), ("out", r_out, 1.0)):
+                p = np.array([r * c, y + sign * half_t, r * s_])
+                ring[(side, edge)] = vertex(p, n, shade * (1.0 if sign > 0 else 0.8))
+        for side, sign in (("top", 1), ("bottom", -1)):
+            p = np.array([r_out * c, y + sign * half_t, r_out * s_])
+            ring[("rim", side)] = vertex(p, [c, 0, s_], 1.0)
+        rings.append(ring)
+
+    def quad(a, b, c_, d, outward, centre):
+        pa, pb, pc = (np.array(positions[k]) for k in (a, b, c_))
+        if np.dot(np.cross(pb - pa, pc - pa), outward) > 0:
+            a, b, c_, d = a, d, c_, b
+        indices.extend([a, b, c_, a, c_, d])
+
+    for r0, r1 in zip(rings, rings[1:]):
+        for side in ("top", "bottom"):
+            n = np.array(normals[r0[(side, "in")]])
+            quad(r0[(side, "in")], r1[(side, "in")], r1[(side, "out")], r0[(side, "out")], n, None)
+        rim = np.array(normals[r0[("rim", "top")]])
+        quad(r0[("rim", "bottom")], r1[("rim", "bottom")], r1[("rim", "top")], r0[("rim", "top")],
+             rim, None)
+    return {"positions": positions, "normals": normals, "colors": colours, "indices": indices}
+
+
 def ground():
     """The snow plain, 300 m across and flat (y = 0): fine cells round the play area, wider ones
     out where fog takes over, and drifts of faint blue shade in the colours so that the snow
@@ -224,7 +270,8 @@ def main():
                        ("FishBody", fish_body), ("FishTail", fish_tail),
                        ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
                        ("LighterWheel", lighter_wheel), ("Ground", ground),
-                       ("SawBlade", saw_blade), ("SawHandle", saw_handle)):
+                       ("SawBlade", saw_blade), ("SawHandle", saw_handle),
+                       ("DrillAuger", drill_auger)):
         mesh = make()
         s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
         print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
