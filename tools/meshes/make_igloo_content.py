@@ -401,7 +401,7 @@ def construct_stage():
     for i, (pos, euler, size) in enumerate(slot_list):
         cap = i == len(slot_list) - 1
         slot_objs.append(obj(f"Slot{i}", pos, rotation=euler, scale_=size, components=[
-            mesh("Meshes/IglooCap" if cap else "Meshes/Box",
+            mesh("Meshes/IglooCap" if cap else "Meshes/BevelBlock",
                  "Materials/IglooBlock" if i < BUILT else "Materials/IglooGhost")]))
     landing = euler_mat(PLACE_LANDING)
     stack = []
@@ -438,7 +438,7 @@ def construct_stage():
             {"type": "PlaceableIgleStoneBehaviour",
              "SkinnedMeshRenderer": ref(f"ConstructStage/Stack/Stone{i}/Mesh", "SkinnedMeshRenderer")}],
             children=[obj("Mesh", rotation=mat_euler(local), scale_=block_size, components=[
-                {"type": "SkinnedMeshRenderer", "enabled": shown, "mesh": "Meshes/Box",
+                {"type": "SkinnedMeshRenderer", "enabled": shown, "mesh": "Meshes/BevelBlock",
                  "material": "Materials/IglooBlock"}])]))
     door = obj("Door", add(IGLOO_AT, (0, 0, -IGLOO_RADIUS - 0.1)), components=[], children=[
         obj("Tunnel", (0, 0.3, 0), rotation=(90, 0, 0), scale_=(0.7, 0.5, 0.6),

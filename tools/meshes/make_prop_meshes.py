@@ -232,6 +232,68 @@ def drill_auger(turns=1.05, steps=84, y0=0.03, y1=0.53, r_in=0.03, r_out=0.23, h
     return {"positions": positions, "normals": normals, "colors": colours, "indices": indices}
 
 
+def bevel_box(bevel=0.07):
+    """The unit box with chamfered edges and corners, in 44 triangles: each face's inset
+    corners carry its normal, and the chamfers between faces blend them, so edges catch the
+    light like cut snow. Lighter on top, a little darker below."""
+    positions, normals, colours, corner = [], [], [], {}
+    h, inner = 0.5, 0.5 - bevel
+    for axis in range(3):
+        for sign in (1, -1):
+            a, b = [i for i in range(3) if i != axis]
+            for sa in (1, -1):
+                for sb in (1, -1):
+                    p = [0.0, 0.0, 0.0]
+                    p[axis], p[a], p[b] = sign * h, sa * inner, sb * inner
+                    n = [0, 0, 0]
+                    n[axis] = sign
+                    signs = [0, 0, 0]
+                    signs[axis], signs[a], signs[b] = sign, sa, sb
+                    corner[(axis, tuple(signs))] = len(positions)
+                    positions.append(p)
+                    normals.append(n)
+                    shade = 0.86 + 0.14 * (p[1] + 0.5)
+                    colours.append([round(shade, 3), round(shade, 3), round(min(1.0, shade * 1.02), 3), 1.0])
+    pts = np.array(positions)
+    indices = []
+
+    def face(ids):
+        # Wound by the outward direction of its centre, as the engine's front faces are.
+        c = pts[ids].mean(axis=0)
+        for k in range(1, len(ids) - 1):
+            tri = [ids[0], ids[k], ids[k + 1]]
+            pa, pb, pc = pts[tri]
+            if np.dot(np.cross(pb - pa, pc - pa), c) > 0:
+                tri = [tri[0], tri[2], tri[1]]
+            indices.extend(int(i) for i in tri)
+
+    corners = [(x, y, z) for x in (1, -1) for y in (1, -1) for z in (1, -1)]
+    for axis in range(3):
+        for sign in (1, -1):
+            a, b = [i for i in range(3) if i != axis]
+            ring = []
+            for sa, sb in ((1, 1), (1, -1), (-1, -1), (-1, 1)):
+                signs = [0, 0, 0]
+                signs[axis], signs[a], signs[b] = sign, sa, sb
+                ring.append(corner[(axis, tuple(signs))])
+            face(ring)
+    # A chamfer along each edge: the two faces' vertices nearest it.
+    for axis in range(3):
+        a, b = [i for i in range(3) if i != axis]
+        for sa in (1, -1):
+            for sb in (1, -1):
+                ids = []
+                for s_axis in (1, -1):
+                    signs = [0, 0, 0]
+                    signs[axis], signs[a], signs[b] = s_axis, sa, sb
+                    ids.append((corner[(a, tuple(signs))], corner[(b, tuple(signs))]))
+                face([ids[0][0], ids[0][1], ids[1][1], ids[1][0]])
+    for signs in corners:
+        face([corner[(axis, signs)] for axis in range(3)])
+    return {"positions": [[round(c, 4) for c in p] for p in positions], "normals": normals,
+            "colors": colours, "indices": indices}
+
+
 def ground():
     """The snow plain, 300 m across and flat (y = 0): fine cells round the play area, wider ones
     out where fog takes over, and drifts of faint blue shade in the colours so that the snow
@@ -271,7 +333,7 @@ def main():
                        ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
                        ("LighterWheel", lighter_wheel), ("Ground", ground),
                        ("SawBlade", saw_blade), ("SawHandle", saw_handle),
-                       ("DrillAuger", drill_auger)):
+                       ("DrillAuger", drill_auger), ("BevelBlock", bevel_box)):
         mesh = make()
         s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
         print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
