@@ -282,21 +282,21 @@ def cage():
         x = -w / 2 + w * i / n_long
         for z in (-d / 2, d / 2):
             bars.append(mesh("BarX%d%s" % (i, "F" if z < 0 else "B"), (x, 0, z), (0.04, h, 0.04),
-                             "Meshes/Box", steel))
+                             "Meshes/BevelBlock", steel))
     for i in range(1, n_short):
         z = -d / 2 + d * i / n_short
         for x in (-w / 2, w / 2):
             bars.append(mesh("BarZ%d%s" % (i, "L" if x < 0 else "R"), (x, 0, z), (0.04, h, 0.04),
-                             "Meshes/Box", steel))
+                             "Meshes/BevelBlock", steel))
     for y in (-h / 2, h / 2):
         tag = "Bottom" if y < 0 else "Top"
         for z in (-d / 2, d / 2):
             bars.append(mesh("%sRail%s" % (tag, "F" if z < 0 else "B"), (0, y, z),
-                             (w, 0.06, 0.06), "Meshes/Box", steel))
+                             (w, 0.06, 0.06), "Meshes/BevelBlock", steel))
         for x in (-w / 2, w / 2):
             bars.append(mesh("%sRail%s" % (tag, "L" if x < 0 else "R"), (x, y, 0),
-                             (0.06, 0.06, d), "Meshes/Box", steel))
-    bars.append(mesh("CrossBar", (0, h / 2, 0), (0.06, 0.06, d), "Meshes/Box", steel))
+                             (0.06, 0.06, d), "Meshes/BevelBlock", steel))
+    bars.append(mesh("CrossBar", (0, h / 2, 0), (0.06, 0.06, d), "Meshes/BevelBlock", steel))
     bars.append(mesh("Hook", (0, h / 2 + 0.08, 0), 0.22, "Meshes/Torus", steel,
                      rotation=(0, 0, 90)))
     ahead = bear_to_template((0, 0, CAGE_AHEAD))
@@ -323,11 +323,11 @@ def gibbet(hang):
     top = hang[1] + CAGE_SIZE[1] / 2 + 0.6
     post = (hang[0], 0, hang[2] + 1.3)
     return obj("Gibbet", children=[
-        mesh("Post", (post[0], top / 2, post[2]), (0.18, top + 0.1, 0.18), "Meshes/Box",
+        mesh("Post", (post[0], top / 2, post[2]), (0.18, top + 0.1, 0.18), "Meshes/BevelBlock",
              "Materials/Wood"),
-        mesh("Arm", (hang[0], top, (hang[2] + post[2]) / 2), (0.14, 0.14, 1.6), "Meshes/Box",
+        mesh("Arm", (hang[0], top, (hang[2] + post[2]) / 2), (0.14, 0.14, 1.6), "Meshes/BevelBlock",
              "Materials/Wood"),
-        mesh("Brace", (hang[0], top - 0.35, post[2] - 0.35), (0.1, 0.1, 0.95), "Meshes/Box",
+        mesh("Brace", (hang[0], top - 0.35, post[2] - 0.35), (0.1, 0.1, 0.95), "Meshes/BevelBlock",
              "Materials/Wood", rotation=(45, 0, 0)),
         mesh("Rope", (hang[0], top - 0.3, hang[2]), (0.035, 0.6, 0.035), "Meshes/Cylinder",
              "Materials/Rope"),
