@@ -204,8 +204,8 @@ def build(shape, lo, hi, step, tint=None, reach=0.08, gradient_height=None, floo
     colour = np.clip(colour * light[:, None], 0.0, 1.0)
     return {
         "positions": np.round(v, 4).tolist(),
-        "normals": np.round(n, 3).tolist(),
-        "colors": [[r, g, bb, 1.0] for r, g, bb in np.round(colour, 3).tolist()],
+        "normals": np.round(n, 2).tolist(),
+        "colors": [[r, g, bb, 1] for r, g, bb in np.round(colour, 2).tolist()],
         "indices": tris.reshape(-1).tolist(),
     }
 
