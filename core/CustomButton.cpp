@@ -34,7 +34,7 @@ void CustomButton::OnPointerDown(const engine::PointerEventData* eventData) {
         return;
     }
     if (Animates()) {
-        mSpring.Kill();
+        _spring.Kill();
         transform().localScale(mStartScale - glm::vec3(0.1f));
     }
     engine::Button::OnPointerDown(eventData);
@@ -51,8 +51,8 @@ void CustomButton::OnPointerUp(const engine::PointerEventData* eventData) {
     engine::Button::OnPointerUp(eventData);
     if (Animates()) {
         // Back to rest past it and settling, so that the release is felt as well as the press.
-        mSpring.Kill();
-        mSpring = engine::Tween::Scale(transform(), mStartScale, kSpringSeconds)
+        _spring.Kill();
+        _spring = engine::Tween::Scale(transform(), mStartScale, kSpringSeconds)
                       .SetEase(engine::Ease::OutBack);
     }
     if (eventData) {

@@ -50,5 +50,5 @@ private:
     bool Animates() const { return !DontPlayAnimation && UIManager() != nullptr; }
 
     glm::vec3 mStartScale{1.0f};
-    engine::TweenHandle mSpring;
+    engine::TweenHandle _spring;
 };

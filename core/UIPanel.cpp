@@ -7,15 +7,15 @@
 #include "engine/motion/Tween.h"
 
 ::UIManager* UIPanel::UIManager() const {
-    return uiManager_.get();
+    return _uiManager.get();
 }
 
 void UIPanel::UIManager(::UIManager* value) {
-    uiManager_ = value;
+    _uiManager = value;
 }
 
 void UIPanel::Initialize(::UIManager* uiManager) {
-    uiManager_ = uiManager;
+    _uiManager = uiManager;
     CustomBehaviour::Initialize(uiManager ? uiManager->GameManager() : nullptr);
 }
 
@@ -32,13 +32,13 @@ void UIPanel::ShowPanel() {
 
 void UIPanel::SwellIn() {
     // From a little small to its size, just past it and back, rather than popping up whole.
-    if (!swell_) {
-        restScale_ = transform().localScale();
+    if (!_swell) {
+        _restScale = transform().localScale();
     }
-    swell_.Kill();
-    transform().localScale(restScale_ * kSwellFrom);
-    swell_ =
-        engine::Tween::Scale(transform(), restScale_, kSwellSeconds).SetEase(engine::Ease::OutBack);
+    _swell.Kill();
+    transform().localScale(_restScale * kSwellFrom);
+    _swell =
+        engine::Tween::Scale(transform(), _restScale, kSwellSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void UIPanel::HidePanel() {

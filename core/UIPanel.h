@@ -35,7 +35,7 @@ public:
 private:
     void SwellIn();
 
-    engine::Ref<::UIManager> uiManager_;
-    engine::TweenHandle swell_;
-    glm::vec3 restScale_{1.0f};
+    engine::Ref<::UIManager> _uiManager;
+    engine::TweenHandle _swell;
+    glm::vec3 _restScale{1.0f};
 };
