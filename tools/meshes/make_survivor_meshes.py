@@ -109,6 +109,60 @@ def contact_shadow(rings=6, segments=24):
             "colors": colours, "indices": indices}
 
 
+def face_head(rings=20, segments=32):
+    """The thawing view's head: the unit sphere (radius 0.5) as a latitude-longitude mesh, its
+    colours giving rosy cheeks, a warmer middle and shade where the hood closes round it. The
+    face looks towards -z."""
+    positions, normals, colours, indices = [], [], [], []
+    for i in range(rings + 1):
+        v = math.pi * i / rings
+        for k in range(segments + 1):
+            u = 2 * math.pi * k / segments
+            n = (math.sin(v) * math.cos(u), math.cos(v), math.sin(v) * math.sin(u))
+            positions.append([round(0.5 * c, 4) for c in n])
+            normals.append([round(c, 3) for c in n])
+            front = max(0.0, -n[2])
+            cheek = max(0.0, 1.0 - (math.hypot(abs(n[0]) - 0.5, n[1] + 0.25) / 0.28)) * front
+            hood = min(1.0, max(0.0, (n[2] + 0.1) / 0.6))  # towards the back, under the hood
+            r = 1.0 - 0.25 * hood
+            g = 1.0 - 0.25 * hood - 0.16 * cheek
+            b = 1.0 - 0.22 * hood - 0.12 * cheek
+            colours.append([round(r, 3), round(g, 3), round(b, 3), 1])
+    for i in range(rings):
+        for k in range(segments):
+            a, b = i * (segments + 1) + k, i * (segments + 1) + k + 1
+            c, d = (i + 1) * (segments + 1) + k + 1, (i + 1) * (segments + 1) + k
+            for tri in ((a, b, c), (a, c, d)):
+                pa, pb, pc = (np.array(positions[j]) for j in tri)
+                centre = (pa + pb + pc) / 3
+                if np.dot(np.cross(pb - pa, pc - pa), centre) > 0:
+                    tri = (tri[0], tri[2], tri[1])
+                if len(set(tri)) == 3 and np.linalg.norm(np.cross(pb - pa, pc - pa)) > 1e-12:
+                    indices.extend(tri)
+    return {"positions": positions, "normals": normals, "colors": colours, "indices": indices}
+
+
+def frosted_brow():
+    """A frozen eyebrow at its real size: an arched ridge of rime along x, tufted."""
+    ridge = s.union(*[s.sphere((x, 0.012 * (1 - (x / 0.075) ** 2), 0), 0.017 - 0.004 * abs(x) / 0.075)
+                      for x in np.linspace(-0.075, 0.075, 7)], k=0.02)
+    return s.build(ridge, (-0.11, -0.04, -0.04), (0.11, 0.05, 0.04), 0.008, reach=0.012)
+
+
+def hood_ruff():
+    """The fur round the hood's opening, in the space of the torus it replaces (radius 0.6,
+    tube 0.085, round the y axis): tufts stand out of the tube."""
+    def fur(p):
+        ring = np.hypot(p[:, 0], p[:, 2])
+        a = np.arctan2(p[:, 2], p[:, 0])
+        tube = np.hypot(ring - 0.6, p[:, 1]) - 0.085
+        b = np.arctan2(p[:, 1], ring - 0.6)
+        tufts = 0.022 * (0.5 + 0.5 * np.sin(a * 13.0) * np.cos(b * 2.0 + a * 4.0))
+        return tube - tufts
+    return s.build(fur, (-0.75, -0.15, -0.75), (0.75, 0.15, 0.75), 0.05, reach=0.03,
+                   tint=lambda p: np.full((len(p), 3), 1.0))
+
+
 def part(name, mesh, material, position=(0, 0, 0), rotation=None, scale=None):
     transform = {"position": list(position)}
     if rotation:
@@ -153,7 +207,9 @@ def main():
     meshes = os.path.join(assets, "Meshes")
     for name, mesh in (("SurvivorParka", parka()), ("SurvivorHood", hood()),
                        ("SurvivorFace", face()), ("SurvivorLegs", legs()),
-                       ("SurvivorMitten", mitten()), ("ContactShadow", contact_shadow())):
+                       ("SurvivorMitten", mitten()), ("ContactShadow", contact_shadow()),
+                       ("FaceHead", face_head()), ("FaceBrow", frosted_brow()),
+                       ("HoodRuff", hood_ruff())):
         s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
         print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
                                                   len(mesh["indices"]) // 3))

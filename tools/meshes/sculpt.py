@@ -177,9 +177,12 @@ def occlusion(shape, p, n, reach):
     stepped out along the normal."""
     shortfall = np.zeros(len(p))
     weight = 1.0
+    # Measured from the field at the vertex itself: a vertex of the net sits a little off the
+    # surface, which would otherwise read as occlusion on thin, curved parts.
+    here = shape(p)
     for i in range(1, 6):
         h = reach * i / 5.0
-        shortfall += weight * np.maximum(h - shape(p + n * h), 0.0) / reach
+        shortfall += weight * np.maximum(h - (shape(p + n * h) - here), 0.0) / reach
         weight *= 0.5
     return np.clip(1.0 - 1.6 * shortfall, 0.35, 1.0)
 
