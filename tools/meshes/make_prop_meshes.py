@@ -73,7 +73,7 @@ def fish_body():
         gill = (np.abs(p[:, 2] - 0.28) < 0.02) & (p[:, 1] > -0.2)
         c[gill] *= 0.75
         return c
-    return s.build(body, (-0.7, -0.55, -0.62), (0.7, 0.55, 0.62), 0.1, tint=tint, reach=0.12)
+    return s.build(body, (-0.7, -0.55, -0.62), (0.7, 0.55, 0.62), 0.13, tint=tint, reach=0.12)
 
 
 def fish_tail():
@@ -88,7 +88,7 @@ def fish_tail():
         thickness = np.abs(p[:, 2]) - (0.22 - 0.14 * t)
         return np.maximum(np.maximum(side, ends), thickness)
     ridges = lambda p: fan(p) + 0.02 * np.abs(np.sin(p[:, 0] * 30.0))  # noqa: E731
-    return s.build(ridges, (-0.6, -0.6, -0.35), (0.6, 0.6, 0.35), 0.085, reach=0.1)
+    return s.build(ridges, (-0.6, -0.6, -0.35), (0.6, 0.6, 0.35), 0.11, reach=0.1)
 
 
 def lighter_body():
