@@ -307,7 +307,8 @@ def ground():
     drift = (np.sin(px * 0.23 + pz * 0.11) * np.sin(pz * 0.19 - px * 0.05) +
              0.5 * np.sin(px * 0.61 - pz * 0.43) * np.sin(pz * 0.71 + px * 0.2))
     shade = np.clip(0.5 + 0.35 * drift, 0.0, 1.0)
-    colour = np.stack([1.0 - 0.07 * shade, 1.0 - 0.045 * shade, 1.0 - 0.01 * shade], axis=1)
+    # The lit snow saturates at white, so the shade must be deep enough to fall below it.
+    colour = np.stack([1.0 - 0.17 * shade, 1.0 - 0.12 * shade, 1.0 - 0.04 * shade], axis=1)
     n = len(xs)
     indices = []
     for i in range(n - 1):
