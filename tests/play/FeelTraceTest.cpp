@@ -1,0 +1,120 @@
+// What a player is shown, read from the trace of the bot playing the five mini-games in a row:
+// each mini-game prompts its gesture and the prompt goes with the player's press, the finish
+// panel's content follows the result within a moment, and no mini-game's indicators show while
+// another mini-game plays.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "app/PanelTrace.h"
+#include "tests/play/GameFixture.h"
+
+namespace {
+
+std::string Field(const std::string& fields, const std::string& name) {
+    const std::string key = "\"" + name + "\":\"";
+    const std::size_t at = fields.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + key.size();
+    return fields.substr(from, fields.find('"', from) - from);
+}
+
+// The mini-game each in-game indicator belongs to.
+const std::map<std::string, std::string> kOwners = {
+    {"DrillSlider", "DrillSurvivorGame"},
+    {"Polishing", "IgloBuildingSurvivorGame"},
+    {"SkinIndicators", "BearSkinningSurvivorGame"},
+    {"Claws", "BearSkinningSurvivorGame"},
+};
+
+constexpr double kContentDelay = 1.2;
+
+struct Round {
+    std::string game;
+    int guidesShown = 0;
+    int guidesHiddenByPress = 0;
+    std::set<std::string> guidesOpen;
+    double finished = -1.0;
+    double content = -1.0;
+};
+
+class FeelTraceTest : public GameFixture {
+protected:
+    void SetUp() override { panels.emplace(); }
+    void TearDown() override {
+        world.reset();
+        panels.reset();
+    }
+
+    std::optional<PanelTrace> panels;
+};
+
+TEST_F(FeelTraceTest, EveryMiniGameGuidesEndsInTimeAndKeepsToItsOwnPanels) {
+    StartGame(1);
+    auto made = std::make_unique<AutoPlayer>(*world, [this] { return std::optional(now()); });
+    AutoPlayer* bot = made.get();
+    world->System<engine::Input>().AddSource(std::move(made));
+    while (now() < 5 * 60.0 && bot->records().size() < 6) {
+        Step();
+    }
+    ASSERT_GE(bot->records().size(), 5u);
+
+    std::vector<Round> rounds;
+    std::set<std::string> partsShown;
+    std::set<double> pressedAt;
+    for (const TraceLine& line : trace) {
+        if (line.event == "PressPerformed") {
+            pressedAt.insert(line.t);
+        }
+        if (line.event == "AreaStarted") {
+            rounds.emplace_back().game = Field(line.fields, "miniGame");
+            for (const std::string& part : partsShown) {
+                EXPECT_EQ(kOwners.at(part), rounds.back().game) << part << " left on at " << line.t;
+            }
+            continue;
+        }
+        if (rounds.empty()) {
+            continue;
+        }
+        Round& round = rounds.back();
+        const std::string panel = Field(line.fields, "panel");
+        const bool isGuide = panel.rfind("Guide", 0) == 0;
+        if (line.event == "PanelShown" && isGuide) {
+            ++round.guidesShown;
+            round.guidesOpen.insert(panel);
+        } else if (line.event == "PanelHidden" && isGuide) {
+            EXPECT_EQ(round.guidesOpen.erase(panel), 1u) << panel << " hidden unshown";
+            round.guidesHiddenByPress += pressedAt.count(line.t) ? 1 : 0;
+        } else if (line.event == "PanelShown" && kOwners.count(panel)) {
+            partsShown.insert(panel);
+            EXPECT_EQ(kOwners.at(panel), round.game) << panel << " at " << line.t;
+        } else if (line.event == "PanelHidden" && kOwners.count(panel)) {
+            partsShown.erase(panel);
+        } else if (line.event == "LevelFinished") {
+            round.finished = line.t;
+        } else if (line.event == "PanelShown" && panel == "WinContent") {
+            round.content = line.t;
+        }
+    }
+    ASSERT_GE(rounds.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Round& round = rounds[i];
+        SCOPED_TRACE(round.game);
+        EXPECT_GE(round.guidesShown, 1);
+        EXPECT_GE(round.guidesHiddenByPress, 1);
+        EXPECT_TRUE(round.guidesOpen.empty()) << *round.guidesOpen.begin() << " left on";
+        ASSERT_GE(round.finished, 0.0);
+        EXPECT_GE(round.content, round.finished);
+        EXPECT_LE(round.content - round.finished, kContentDelay);
+    }
+}
+
+}  // namespace
