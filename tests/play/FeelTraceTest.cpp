@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "app/AutoPlayer.h"
-#include "app/PanelTrace.h"
+#include "app/bot/AutoPlayer.h"
+#include "app/trace/PanelTrace.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
