@@ -13,6 +13,10 @@
 
 #include "app/bot/AutoPlayer.h"
 #include "app/trace/PanelTrace.h"
+#include "core/FinishPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -114,6 +118,68 @@ TEST_F(FeelTraceTest, EveryMiniGameGuidesEndsInTimeAndKeepsToItsOwnPanels) {
         ASSERT_GE(round.finished, 0.0);
         EXPECT_GE(round.content, round.finished);
         EXPECT_LE(round.content - round.finished, kContentDelay);
+    }
+}
+
+// Each way to lose says what went wrong on the lose panel; a win after a loss has no reason left.
+TEST_F(FeelTraceTest, TheLosePanelSaysWhatWentWrongInEachMiniGame) {
+    enum class Fault { ShatterKey, TapAtOnce, LetGoOnTheGreen, DropWithTheBearAway };
+    const struct {
+        int level;
+        Fault fault;
+        const char* line;
+    } cases[] = {
+        {1, Fault::ShatterKey, "Too fast: the ice cracked."},
+        {2, Fault::TapAtOnce, "Too early: wait for the green ring."},
+        {2, Fault::LetGoOnTheGreen, "You let go too soon."},
+        {5, Fault::DropWithTheBearAway, "The cage missed the bear."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        world.reset();
+        trace.clear();
+        StartGame(k.level);
+        Step();
+        Press();  // starts the level
+        Step();
+        Release();
+        Run(0.5);
+        const double giveUp = now() + 30.0;
+        switch (k.fault) {
+            case Fault::ShatterKey:
+                Key("space");
+                break;
+            case Fault::TapAtOnce:
+                Press();
+                Step();
+                Release();
+                break;
+            case Fault::LetGoOnTheGreen:
+                while (Count("FishingCircleGreen") == 0 && now() < giveUp) {
+                    Step();
+                }
+                Press();
+                Step(3);
+                Release();
+                break;
+            case Fault::DropWithTheBearAway:
+                while (Count("BearAvailabilityChanged") < 2 && now() < giveUp) {
+                    Step();  // there and gone again
+                }
+                Run(2.5);
+                Press();
+                Step();
+                Release();
+                break;
+        }
+        Run(8.0);
+        ASSERT_GE(LevelFinishedAt(false), 0.0);
+        const engine::Transform* line =
+            world->FindObjectOfType<FinishPanel>()->transform().Find("LosePanel/Line");
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->gameObject().activeInHierarchy());
+        EXPECT_EQ(line->gameObject().GetComponent<engine::Text>()->text, k.line);
+        prefs.DeleteKey("CurrentLevelId");
     }
 }
 
