@@ -4,6 +4,7 @@
 #include "Scripts/UI/GuidePrompt.h"
 #include "Scripts/UI/InGamePanel.h"
 #include "Scripts/UI/LoseReasonLine.h"
+#include "Scripts/UI/WinBurst.h"
 #include "engine/data/FieldCodecs.h"
 
 void RegisterGameUiTypes(engine::TypeRegistry& registry) {
@@ -11,6 +12,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& registry) {
     registry.Register<GuidePrompt>("GuidePrompt");
     registry.Register<GuideHand>("GuideHand");
     registry.Register<LoseReasonLine>("LoseReasonLine");
+    registry.Register<WinBurst>("WinBurst");
     registry.Enum<GuidePrompt::Gesture>({{"Hold", GuidePrompt::Gesture::Hold},
                                          {"Tap", GuidePrompt::Gesture::Tap},
                                          {"Drag", GuidePrompt::Gesture::Drag}});

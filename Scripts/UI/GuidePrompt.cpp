@@ -93,7 +93,12 @@ void GuidePrompt::Pressed() {
 }
 
 void GuidePrompt::Update() {
-    if (!_isArmed || _isHeld || _isShown || InputController::IsInputDeactivated()) {
+    // Input off is the level's end, however it came: nothing is to be done any more.
+    if (InputController::IsInputDeactivated()) {
+        Show(false);
+        return;
+    }
+    if (!_isArmed || _isHeld || _isShown) {
         return;
     }
     _idle += engine::Time::deltaTime();

@@ -183,4 +183,39 @@ TEST_F(FeelTraceTest, TheLosePanelSaysWhatWentWrongInEachMiniGame) {
     }
 }
 
+// A win bursts at once, while the panel waits for its content; the title springs in with the
+// content; Next starts the next level on a clear view. A loss bursts nothing.
+TEST_F(FeelTraceTest, AWinBurstsUntilTheNextLevelAndItsTitleSpringsIn) {
+    StartGame(3);
+    Step();
+    Press();
+    Step();
+    Release();
+    const engine::Transform& finish = world->FindObjectOfType<FinishPanel>()->transform();
+    const engine::GameObject& burst = finish.Find("Burst")->gameObject();
+    const engine::Transform& title = *finish.Find("WinPanel/Band");
+    EXPECT_FALSE(burst.activeInHierarchy());
+    Key("c");
+    Step();
+    EXPECT_TRUE(burst.activeInHierarchy());
+    while (!finish.Find("WinPanel")->gameObject().activeSelf()) {
+        Step();
+        ASSERT_LT(now(), 10.0);
+    }
+    Step(3);
+    EXPECT_LT(title.localScale().x, 0.9f);  // on its way in
+    Run(0.6);
+    EXPECT_FLOAT_EQ(title.localScale().x, 1.0f);
+    Tap("ButtonNext");
+    Step(2);
+    EXPECT_FALSE(burst.activeInHierarchy());
+
+    Press();
+    Step();
+    Release();
+    Key("f");
+    Run(2.0);
+    EXPECT_FALSE(burst.activeInHierarchy());
+}
+
 }  // namespace

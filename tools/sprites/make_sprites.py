@@ -117,6 +117,16 @@ def ring(x, y, s):
     return (255, 255, 255, int(255 * a))
 
 
+def star(x, y, s):
+    # A five-pointed star for the win's burst, white so that the image's colour tints it.
+    u, v = x / s - 0.5, y / s - 0.5
+    a = math.atan2(v, u) - math.pi / 2
+    k = abs(((a / (2 * math.pi / 5)) % 1.0) - 0.5) * 2  # 1 at a point, 0 between two
+    edge = 0.2 + 0.28 * k ** 2.2
+    d = (edge - math.hypot(u, v)) * s
+    return (255, 255, 255, int(255 * max(0.0, min(1.0, d))))
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "Sprites")
@@ -127,6 +137,7 @@ def main():
     png(os.path.join(folder, "Needle.png"), 64, needle)
     png(os.path.join(folder, "Hand.png"), 128, hand)
     png(os.path.join(folder, "Ring.png"), 128, ring)
+    png(os.path.join(folder, "Star.png"), 64, star)
 
 
 if __name__ == "__main__":
