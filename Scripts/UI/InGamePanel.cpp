@@ -1,5 +1,7 @@
 #include "Scripts/UI/InGamePanel.h"
 
+#include <cmath>
+
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/SkinningSubGame.h"
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGame.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr float kDangerSpeed = 0.8f;  // above the drill's band (0.7): the warning comes late
 constexpr float kFirstPathErase = 0.8f;
 constexpr float kOtherPathErase = 0.85f;
+constexpr float kThrob = 0.18f;
+constexpr float kThrobPerSecond = 7.0f;
 
 engine::GameObject* ObjectOf(const engine::Component* component) {
     return component ? &component->gameObject() : nullptr;
@@ -129,7 +133,11 @@ void InGamePanel::DrillSurvivorGamePanelDataSent(const DrillSurvivorGamePanelDat
         engine::SetScreenPivot(*marker, {at.x, bottom + (top - bottom) * data.TurnSpeed}, screen);
     }
     if (engine::GameObject* danger = ObjectOf(_dangerImage.get())) {
-        danger->SetActive(data.TurnSpeed > kDangerSpeed);
+        const bool warns = data.TurnSpeed > kDangerSpeed;
+        danger->SetActive(warns);
+        // The warning throbs while it shows, so the eye finds it away from the drill.
+        const float throb = std::sin(engine::Time::time() * kThrobPerSecond);
+        danger->transform().localScale(glm::vec3(warns ? 1.0f + kThrob * throb * throb : 1.0f));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "Scripts/UI/WinBurst.h"
 #include "app/bot/AutoPlayer.h"
 #include "app/trace/PanelTrace.h"
 #include "core/FinishPanel.h"
@@ -191,7 +192,8 @@ TEST_F(FeelTraceTest, AWinBurstsUntilTheNextLevelAndItsTitleSpringsIn) {
     Press();
     Step();
     Release();
-    const engine::Transform& finish = world->FindObjectOfType<FinishPanel>()->transform();
+    const engine::Transform& finish = *world->FindObjectOfType<WinBurst>()->transform().Find(
+        "FinishPanel");  // the panel is hidden until the level ends
     const engine::GameObject& burst = finish.Find("Burst")->gameObject();
     const engine::Transform& title = *finish.Find("WinPanel/Band");
     EXPECT_FALSE(burst.activeInHierarchy());
