@@ -1,5 +1,6 @@
 #include "Scripts/UI/GameUiTypes.h"
 
+#include "Scripts/UI/EndingCameraMove.h"
 #include "Scripts/UI/GuideHand.h"
 #include "Scripts/UI/GuidePrompt.h"
 #include "Scripts/UI/InGamePanel.h"
@@ -13,6 +14,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& registry) {
     registry.Register<GuideHand>("GuideHand");
     registry.Register<LoseReasonLine>("LoseReasonLine");
     registry.Register<WinBurst>("WinBurst");
+    registry.Register<EndingCameraMove>("EndingCameraMove");
     registry.Enum<GuidePrompt::Gesture>({{"Hold", GuidePrompt::Gesture::Hold},
                                          {"Tap", GuidePrompt::Gesture::Tap},
                                          {"Drag", GuidePrompt::Gesture::Drag}});
