@@ -83,6 +83,8 @@ void GuidePrompt::Arm(bool armed) {
     _isHeld = armed && engine::Input::GetMouseButton(0);
     if (!armed) {
         Show(false);
+    } else if (!_isHeld && _firstDelay <= 0.0f && !InputController::IsInputDeactivated()) {
+        Show(true);  // on the stage's first frame, before any press can pass it by
     }
 }
 

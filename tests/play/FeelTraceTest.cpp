@@ -1,7 +1,7 @@
 // What a player is shown, read from the trace of the bot playing the five mini-games in a row:
-// each mini-game prompts its gesture and the prompt goes with the player's press, the finish
-// panel's content follows the result within a moment, and no mini-game's indicators show while
-// another mini-game plays.
+// each mini-game and each stage prompts its gesture and the prompt goes with the player's press,
+// the finish panel's content follows the result within a moment, and no mini-game's indicators show
+// while another mini-game plays.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Scripts/UI/WinBurst.h"
 #include "app/bot/AutoPlayer.h"
@@ -47,6 +48,8 @@ struct Round {
     int guidesShown = 0;
     int guidesHiddenByPress = 0;
     std::set<std::string> guidesOpen;
+    std::vector<double> stagesStarted;
+    std::set<double> guidesShownAt;
     double finished = -1.0;
     double content = -1.0;
 };
@@ -92,8 +95,11 @@ TEST_F(FeelTraceTest, EveryMiniGameGuidesEndsInTimeAndKeepsToItsOwnPanels) {
         Round& round = rounds.back();
         const std::string panel = Field(line.fields, "panel");
         const bool isGuide = panel.rfind("Guide", 0) == 0;
-        if (line.event == "PanelShown" && isGuide) {
+        if (line.event == "SubGameStarted") {
+            round.stagesStarted.push_back(line.t);
+        } else if (line.event == "PanelShown" && isGuide) {
             ++round.guidesShown;
+            round.guidesShownAt.insert(line.t);
             round.guidesOpen.insert(panel);
         } else if (line.event == "PanelHidden" && isGuide) {
             EXPECT_EQ(round.guidesOpen.erase(panel), 1u) << panel << " hidden unshown";
@@ -116,6 +122,9 @@ TEST_F(FeelTraceTest, EveryMiniGameGuidesEndsInTimeAndKeepsToItsOwnPanels) {
         EXPECT_GE(round.guidesShown, 1);
         EXPECT_GE(round.guidesHiddenByPress, 1);
         EXPECT_TRUE(round.guidesOpen.empty()) << *round.guidesOpen.begin() << " left on";
+        for (const double started : round.stagesStarted) {
+            EXPECT_EQ(round.guidesShownAt.count(started), 1u) << "no prompt at " << started;
+        }
         ASSERT_GE(round.finished, 0.0);
         EXPECT_GE(round.content, round.finished);
         EXPECT_LE(round.content - round.finished, kContentDelay);
