@@ -5,6 +5,7 @@
 #include "Scripts/UI/GuidePrompt.h"
 #include "Scripts/UI/InGamePanel.h"
 #include "Scripts/UI/LoseReasonLine.h"
+#include "Scripts/UI/PressRipple.h"
 #include "Scripts/UI/WinBurst.h"
 #include "engine/data/FieldCodecs.h"
 
@@ -14,6 +15,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& registry) {
     registry.Register<GuideHand>("GuideHand");
     registry.Register<LoseReasonLine>("LoseReasonLine");
     registry.Register<WinBurst>("WinBurst");
+    registry.Register<PressRipple>("PressRipple");
     registry.Register<EndingCameraMove>("EndingCameraMove");
     registry.Enum<GuidePrompt::Gesture>({{"Hold", GuidePrompt::Gesture::Hold},
                                          {"Tap", GuidePrompt::Gesture::Tap},

@@ -35,6 +35,7 @@ public:
     const std::string& text() const { return _text; }
     Gesture gesture() const { return _gesture; }
     bool isShown() const { return _isShown; }
+    bool isArmed() const { return _isArmed; }  // its stage is on and asks for the gesture
     // Where the hand points, in screen pixels (origin bottom left); the drag's end for a drag.
     glm::vec2 ScreenPoint(glm::vec2 screen) const;
     glm::vec2 DragEndPoint(glm::vec2 screen) const;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/UI/PressRipple.h"
 #include "Scripts/UI/WinBurst.h"
 #include "app/bot/AutoPlayer.h"
 #include "app/trace/PanelTrace.h"
@@ -227,6 +228,32 @@ TEST_F(FeelTraceTest, AWinBurstsUntilTheNextLevelAndItsTitleSpringsIn) {
     Key("f");
     Run(2.0);
     EXPECT_FALSE(burst.activeInHierarchy());
+}
+
+// A press between two stages, when nothing asks for a gesture, ripples where it landed; a press
+// that plays does not.
+TEST_F(FeelTraceTest, APressBetweenStagesRipplesAndAPressThatPlaysDoesNot) {
+    StartGame(4);
+    Step();
+    Press();  // starts the level
+    Step();
+    Release();
+    Step();
+    const PressRipple& ripple = *world->FindObjectOfType<PressRipple>();
+    Press({300, 700});  // saws
+    Step();
+    EXPECT_FALSE(ripple.isRippling());
+    while (Count("SubGameFinalized") == 0 && now() < 20.0) {
+        Step();
+    }
+    Release();
+    Run(0.5);
+    Press({300, 700});
+    Step();
+    Release();
+    EXPECT_TRUE(ripple.isRippling());
+    Run(1.0);
+    EXPECT_FALSE(ripple.isRippling());
 }
 
 }  // namespace
