@@ -1,6 +1,6 @@
 #include "Scripts/UI/GameUiTypes.h"
 
-#include "Scripts/UI/EndingCameraMove.h"
+#include "Scripts/UI/EndingMove.h"
 #include "Scripts/UI/GuideHand.h"
 #include "Scripts/UI/GuidePrompt.h"
 #include "Scripts/UI/InGamePanel.h"
@@ -16,7 +16,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& registry) {
     registry.Register<LoseReasonLine>("LoseReasonLine");
     registry.Register<WinBurst>("WinBurst");
     registry.Register<PressRipple>("PressRipple");
-    registry.Register<EndingCameraMove>("EndingCameraMove");
+    registry.Register<EndingMove>("EndingMove");
     registry.Enum<GuidePrompt::Gesture>({{"Hold", GuidePrompt::Gesture::Hold},
                                          {"Tap", GuidePrompt::Gesture::Tap},
                                          {"Drag", GuidePrompt::Gesture::Drag}});

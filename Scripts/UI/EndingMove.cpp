@@ -1,4 +1,4 @@
-#include "Scripts/UI/EndingCameraMove.h"
+#include "Scripts/UI/EndingMove.h"
 
 #include <algorithm>
 
@@ -8,27 +8,26 @@
 #include "engine/data/FieldCodecs.h"
 #include "engine/motion/Ease.h"
 
-void EndingCameraMove::Reflect(engine::TypeBuilder<EndingCameraMove>& type) {
-    type.Field("_offset", &EndingCameraMove::_offset)
-        .Field("_seconds", &EndingCameraMove::_seconds);
+void EndingMove::Reflect(engine::TypeBuilder<EndingMove>& type) {
+    type.Field("_offset", &EndingMove::_offset).Field("_seconds", &EndingMove::_seconds);
 }
 
-void EndingCameraMove::Start() {
-    SurvivorGame::OnGameFinalized.Subscribe(this, &EndingCameraMove::PlayOver);
+void EndingMove::Start() {
+    SurvivorGame::OnGameFinalized.Subscribe(this, &EndingMove::PlayOver);
 }
 
-void EndingCameraMove::OnDestroy() {
-    SurvivorGame::OnGameFinalized.Unsubscribe(this, &EndingCameraMove::PlayOver);
+void EndingMove::OnDestroy() {
+    SurvivorGame::OnGameFinalized.Unsubscribe(this, &EndingMove::PlayOver);
 }
 
-void EndingCameraMove::PlayOver() {
+void EndingMove::PlayOver() {
     if (_time < 0.0f) {
         _from = transform().position();
         _time = 0.0f;
     }
 }
 
-void EndingCameraMove::LateUpdate() {
+void EndingMove::LateUpdate() {
     if (_time < 0.0f || _time >= _seconds) {
         return;
     }
