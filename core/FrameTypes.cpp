@@ -18,10 +18,13 @@
 #include "core/GameManager.h"
 #include "core/HudPanel.h"
 #include "core/InputController.h"
+#include "core/LevelAtmosphere.h"
 #include "core/LevelManager.h"
 #include "core/MainMenuPanel.h"
 #include "core/SettingsPanel.h"
+#include "core/SoundCue.h"
 #include "core/UIManager.h"
+#include "core/UiSounds.h"
 #include "engine/data/FieldCodecs.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 
@@ -30,6 +33,8 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<EventManager>("EventManager");
     registry.Register<UIManager>("UIManager");
     registry.Register<AudioManager>("AudioManager");
+    registry.Register<SoundCue>("SoundCue");
+    registry.Register<UiSounds>("UiSounds");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<LevelManager>("LevelManager");
     registry.Register<DiamondManager>("DiamondManager");
@@ -50,4 +55,5 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<DefaultCharacterOnGameStart>("DefaultCharacterOnGameStart");
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
+    registry.Register<LevelAtmosphere>("LevelAtmosphere");
 }
