@@ -6,7 +6,7 @@ public:
     // 1-based; 1 when absent.
     static int CurrentLevelId();
     static void CurrentLevelId(int value);
-    // Stored for compatibility; nothing reads it.
+    // The colourway the survivor wears (the wardrobe); 1, the first, when absent.
     static int CurrentHandType();
     static void CurrentHandType(int value);
 };
