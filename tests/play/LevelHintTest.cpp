@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/UI/InGamePanel.h"
@@ -36,6 +37,19 @@ protected:
     }
     std::string Label(const std::string& path) {
         return Part(path).GetComponent<engine::Text>()->text;
+    }
+    // A panel event's lines but the diamond counter's, which comes and goes with play.
+    std::vector<TraceLine> PanelEvents(const std::string& event) const {
+        std::vector<TraceLine> found;
+        for (const TraceLine& line : Events(event)) {
+            if (line.fields.find("DiamondPanel") == std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    int PanelCount(const std::string& event) const {
+        return static_cast<int>(PanelEvents(event).size());
     }
 
     std::optional<PanelTrace> panels;
@@ -96,8 +110,8 @@ TEST_F(LevelHintTest, DrillSliderShowsAtTheFirstRecordWithTheMarkerAtTheBottomAn
     Press();
     Release();
     Step(2);
-    ASSERT_EQ(Count("PanelShown") - 1, 1);  // the panel itself, then its slider
-    EXPECT_NE(Events("PanelShown")[1].fields.find("DrillSlider"), std::string::npos);
+    ASSERT_EQ(PanelCount("PanelShown") - 1, 1);  // the panel itself, then its slider
+    EXPECT_NE(PanelEvents("PanelShown")[1].fields.find("DrillSlider"), std::string::npos);
     EXPECT_TRUE(Part("DrillSlider").activeSelf());
     EXPECT_FALSE(Part("DrillSlider/Danger").activeSelf());
     auto pivotY = [&](const char* path) {
@@ -108,8 +122,8 @@ TEST_F(LevelHintTest, DrillSliderShowsAtTheFirstRecordWithTheMarkerAtTheBottomAn
     Key("space");  // shatters the ice: the game ends and closes its slider
     Run(1.0);
     EXPECT_FALSE(Part("DrillSlider").activeSelf());
-    ASSERT_EQ(Count("PanelHidden"), 1);
-    EXPECT_NE(First("PanelHidden")->fields.find("DrillSlider"), std::string::npos);
+    ASSERT_EQ(PanelCount("PanelHidden"), 1);
+    EXPECT_NE(PanelEvents("PanelHidden")[0].fields.find("DrillSlider"), std::string::npos);
 }
 
 TEST_F(LevelHintTest, ClawsAreHiddenAtEveryLevelStartAndRestart) {
@@ -131,7 +145,7 @@ TEST_F(LevelHintTest, ClawsAreHiddenAtEveryLevelStartAndRestart) {
     Step(2);
     EXPECT_FALSE(Part("Claws").activeSelf());
     EXPECT_EQ(Count("LevelRestarted"), 1);
-    EXPECT_EQ(Count("PanelHidden") - 1, 2);  // the finish panel's once, the claws' twice
+    EXPECT_EQ(PanelCount("PanelHidden") - 1, 2);  // the finish panel's once, the claws' twice
 }
 
 }  // namespace
