@@ -18,7 +18,8 @@ void Colourway::Reflect(engine::StructBuilder<Colourway>& s) {
 }
 
 void GearColourways::Reflect(engine::TypeBuilder<GearColourways>& type) {
-    type.Field("colourways", &GearColourways::colourways)
+    type.Field("figure", &GearColourways::figure)
+        .Field("colourways", &GearColourways::colourways)
         .Field("parkaMaterials", &GearColourways::parkaMaterials)
         .Field("trimMaterials", &GearColourways::trimMaterials);
 }
@@ -37,7 +38,7 @@ const Colourway* GearColourways::Worn() const {
 
 void GearColourways::Start() {
     GameArea::OnSurvivorGameInstantiated.Subscribe(this, &GearColourways::SurvivorGameInstantiated);
-    TintScene();
+    TintSurvivor();
 }
 
 void GearColourways::OnDestroy() {
@@ -45,13 +46,11 @@ void GearColourways::OnDestroy() {
                                                      &GearColourways::SurvivorGameInstantiated);
 }
 
-void GearColourways::TintScene() {
-    const Colourway* worn = Worn();
-    if (!worn) {
-        return;
-    }
-    for (engine::Renderer* renderer : world().FindObjectsOfType<engine::Renderer>()) {
-        Tint(*renderer, *worn);
+void GearColourways::TintSurvivor() {
+    for (const engine::Ref<engine::GameObject>& ref : {figure, survivorGame_}) {
+        if (engine::GameObject* root = ref.get()) {
+            Tint(*root);
+        }
     }
 }
 
@@ -92,6 +91,7 @@ void GearColourways::Tint(engine::Renderer& renderer, const Colourway& worn) con
 }
 
 void GearColourways::SurvivorGameInstantiated(const GameArea&, engine::GameObject& survivorGame) {
+    survivorGame_ = survivorGame;
     Tint(survivorGame);
     StartCoroutine(TintAgainCo(engine::Ref<engine::GameObject>(survivorGame)));
 }

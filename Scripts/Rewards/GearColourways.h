@@ -1,9 +1,10 @@
 #pragma once
 // The colourways of the survivor's parka, worn by CurrentHandType (1, the first, when absent or
-// unknown). What wears them is found by material, not by mesh or name: every renderer whose
-// shared material is one of the parka's or the trim's takes the worn colours, on the figure of
-// the first screen and on every mini-game as it is made (one that builds parts a frame later is
-// tinted again then), and the whole scene again when the choice changes.
+// unknown). What wears them is found by material, not by mesh or name: every renderer below the
+// survivor whose shared material is one of the parka's or the trim's takes the worn colours. The
+// survivor is the figure of the first screen and every mini-game as it is made (one that builds
+// parts a frame later is tinted again then); both again when the choice changes. Scenery that
+// shares the parka's cloth (the tent) keeps its own colour.
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Scripts/Rewards/Colourway.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
 #include "engine/graphics/Material.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ public:
     static constexpr const char* kTypeName = "GearColourways";
     static void Reflect(engine::TypeBuilder<GearColourways>& type);
 
+    engine::Ref<engine::GameObject> figure;
     // Hand type n wears entry n - 1.
     std::vector<Colourway> colourways;
     std::vector<std::shared_ptr<const engine::Material>> parkaMaterials;
@@ -34,7 +37,8 @@ public:
     const Colourway* Find(int handType) const;
     const Colourway* Worn() const;
 
-    void TintScene();
+    // The figure and the mini-game in play.
+    void TintSurvivor();
     void Tint(engine::GameObject& root);
 
     void Start() override;
@@ -44,4 +48,6 @@ private:
     void Tint(engine::Renderer& renderer, const Colourway& worn) const;
     void SurvivorGameInstantiated(const GameArea& area, engine::GameObject& survivorGame);
     engine::Co TintAgainCo(engine::Ref<engine::GameObject> survivorGame);
+
+    engine::Ref<engine::GameObject> survivorGame_;
 };

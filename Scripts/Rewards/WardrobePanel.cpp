@@ -135,7 +135,7 @@ WardrobePanel::Choice WardrobePanel::Choose(int handType) {
     }
     PlayerData::CurrentHandType(handType);
     OnGearChosen.Raise(handType);
-    table->TintScene();
+    table->TintSurvivor();
     Refresh();
     return choice;
 }

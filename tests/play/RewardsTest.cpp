@@ -61,13 +61,18 @@ protected:
         }
         return First(event) != nullptr;
     }
-    // The colour every live parka renderer draws with, one entry per distinct colour.
-    std::set<std::vector<float>> ParkaColours(int* renderers = nullptr) const {
+    // The colour every live parka renderer of the survivor draws with, one entry per distinct
+    // colour; the scenery's (the tent's cloth) are apart.
+    std::set<std::vector<float>> ParkaColours(int* renderers = nullptr,
+                                              bool scenery = false) const {
         const auto parka = engine::Resources::Load<engine::Material>("Materials/Parka");
         std::set<std::vector<float>> colours;
         int n = 0;
         for (const auto* r : world->FindObjectsOfType<engine::MeshRenderer>()) {
-            if (r->sharedMaterial() == parka && r->gameObject().activeInHierarchy()) {
+            const bool inScenery =
+                r->transform().root()->gameObject().name() == std::string("Surroundings");
+            if (r->sharedMaterial() == parka && r->gameObject().activeInHierarchy() &&
+                inScenery == scenery) {
                 const glm::vec4 c = r->renderMaterial()->color;
                 colours.insert({c.r, c.g, c.b});
                 ++n;
@@ -173,6 +178,9 @@ TEST_F(RewardsTest, BuyingAColourwaySpendsItsPriceAndTheNextLevelsHandsWearIt) {
     EXPECT_EQ(First("GearChosen")->fields, "{\"handType\":3}");
     EXPECT_EQ(Object("DiamondPanel/Minus")->GetComponent<engine::Text>()->text, "-60");
     EXPECT_EQ(ParkaColours(), std::set{ColourwayParka(3)});  // the figure at once
+    int tent = 0;
+    EXPECT_EQ(ParkaColours(&tent, true), std::set{ColourwayParka(1)});
+    EXPECT_GE(tent, 1);
     EXPECT_EQ(Object("WardrobePanel/Card/Item3")->GetComponent<GearItem>()->state(),
               GearItem::State::Worn);
 
