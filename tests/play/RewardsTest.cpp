@@ -10,7 +10,6 @@
 
 #include "Scripts/Rewards/GearColourways.h"
 #include "Scripts/Rewards/GearItem.h"
-#include "app/AppSettings.h"
 #include "core/AmountDisplay.h"
 #include "core/DiamondPanel.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "sdk/ads/AdEnvironment.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/ads/Kalder.h"
 #include "tests/play/GameFixture.h"
@@ -226,11 +226,21 @@ TEST_F(RewardsTest, APriceAboveTheTotalIsRefusedWithTheReasonAndNothingSpent) {
 // The win content's rewarded video with the facade on a test adapter.
 class RewardedTest : public RewardsTest {
 protected:
-    RewardedTest() { AppSettings::RewardedAdEnabled = true; }
+    // Online, every kind of ad switched on.
+    struct Environment : AdEnvironment {
+        bool Online() const override { return true; }
+        bool BannerAdEnabled() const override { return true; }
+        bool RewardedAdEnabled() const override { return true; }
+        bool InterstitialAdEnabled() const override { return true; }
+    };
+
+    ~RewardedTest() override { AdManager::Environment(nullptr); }
 
     // The SDK object of the start-up scene, the ad manager, and a level won.
     void WinWithAds(bool videoReady) {
         StartGame();
+        AdManager::Environment(
+            &environment);  // in place of the application's, which loading installs
         adapter = nullptr;
         // Chosen with each world: a world's end forgets it.
         if (testAdapter) {
@@ -260,6 +270,7 @@ protected:
     }
     int Granted() const { return Count("RewardGranted"); }
 
+    Environment environment;
     bool testAdapter = true;  // else the shipped one
     TestMediation* adapter = nullptr;
 };
