@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "Scripts/Data/PlayerData.h"
+#include "Scripts/Rewards/LevelReward.h"
 #include "core/DiamondManager.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
 
 void DiamondReward::Reflect(engine::TypeBuilder<DiamondReward>& type) {
@@ -32,7 +34,8 @@ void DiamondReward::OnEnable() {
         return;
     }
     // The stored level is still the one just won: Next raises it.
-    lastAward_ = AmountFor(PlayerData::CurrentLevelId());
+    const LevelReward* own = world().FindObjectOfType<LevelReward>();
+    lastAward_ = own && own->diamonds > 0 ? own->diamonds : AmountFor(PlayerData::CurrentLevelId());
     events->AddDiamond(lastAward_, true, true);
     OnDiamondsAwarded.Raise(lastAward_, diamonds->DiamondAmount());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The diamonds a win earns, given when the win content comes on screen (this component sits on
 // it), through the event hub, so the counter counts up and the icons fly. The amount grows by
-// round: every five levels make a round.
+// round: every five levels make a round. A level template with a LevelReward sets its own.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -27,6 +27,7 @@ public:
     int levelsPerRound = 5;
 
     int Round(int level) const;
+    // The round's amount for that level.
     int AmountFor(int level) const;
     // What the last win gave; 0 before one.
     int lastAward() const { return lastAward_; }

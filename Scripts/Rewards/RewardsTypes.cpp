@@ -4,6 +4,7 @@
 #include "Scripts/Rewards/DiamondReward.h"
 #include "Scripts/Rewards/GearColourways.h"
 #include "Scripts/Rewards/GearItem.h"
+#include "Scripts/Rewards/LevelReward.h"
 #include "Scripts/Rewards/RewardedOffer.h"
 #include "Scripts/Rewards/WardrobePanel.h"
 #include "engine/data/FieldCodecs.h"
@@ -13,6 +14,7 @@ void RegisterRewardsTypes(engine::TypeRegistry& registry) {
     registry.Register<DiamondCounterShown>("DiamondCounterShown");
     registry.Register<GearColourways>("GearColourways");
     registry.Register<GearItem>("GearItem");
+    registry.Register<LevelReward>("LevelReward");
     registry.Register<RewardedOffer>("RewardedOffer");
     registry.Register<WardrobePanel>("WardrobePanel");
 }

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "Scripts/Rewards/GearColourways.h"
 #include "Scripts/Rewards/GearItem.h"
+#include "Scripts/Rewards/LevelReward.h"
 #include "core/AmountDisplay.h"
 #include "core/DiamondPanel.h"
 #include "engine/core/GameObject.h"
@@ -135,6 +137,18 @@ TEST_F(RewardsTest, AWinGivesItsRoundsDiamondsStoredWholeWhileTheCounterCountsUp
         EXPECT_EQ(Stored(), 7 + amount);
         world.reset();
     }
+}
+
+TEST_F(RewardsTest, ALevelTemplatesOwnRewardTakesThePlaceOfItsRounds) {
+    StartGame(1);
+    Step();  // the level is made at the start
+    world->FindObjectOfType<LevelBehaviour>()->gameObject().AddComponent<LevelReward>().diamonds =
+        40;
+    Press();
+    Release();
+    Key("c");
+    ASSERT_TRUE(RunUntil("DiamondsAwarded", 3.0));
+    EXPECT_EQ(First("DiamondsAwarded")->fields, "{\"amount\":40,\"total\":40}");
 }
 
 TEST_F(RewardsTest, ALossGivesNothing) {
