@@ -6,12 +6,12 @@
 
 template <class Self>
 ::UIManager* GameWidget<Self>::UIManager() const {
-    return uiManager_.get();
+    return _uiManager.get();
 }
 
 template <class Self>
 void GameWidget<Self>::UIManager(::UIManager* value) {
-    uiManager_ = value;
+    _uiManager = value;
 }
 
 template class GameWidget<CustomButton>;

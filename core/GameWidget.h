@@ -36,5 +36,5 @@ private:
     mutable engine::Ref<engine::Text> mChildText;
     mutable engine::Ref<engine::Image> mImage;
     mutable engine::Ref<engine::Image> mChildImage;
-    engine::Ref<::UIManager> uiManager_;
+    engine::Ref<::UIManager> _uiManager;
 };
