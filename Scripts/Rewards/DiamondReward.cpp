@@ -35,7 +35,7 @@ void DiamondReward::OnEnable() {
     }
     // The stored level is still the one just won: Next raises it.
     const LevelReward* own = world().FindObjectOfType<LevelReward>();
-    lastAward_ = own && own->diamonds > 0 ? own->diamonds : AmountFor(PlayerData::CurrentLevelId());
-    events->AddDiamond(lastAward_, true, true);
-    OnDiamondsAwarded.Raise(lastAward_, diamonds->DiamondAmount());
+    _lastAward = own && own->diamonds > 0 ? own->diamonds : AmountFor(PlayerData::CurrentLevelId());
+    events->AddDiamond(_lastAward, true, true);
+    OnDiamondsAwarded.Raise(_lastAward, diamonds->DiamondAmount());
 }

@@ -30,10 +30,10 @@ public:
     // The round's amount for that level.
     int AmountFor(int level) const;
     // What the last win gave; 0 before one.
-    int lastAward() const { return lastAward_; }
+    int lastAward() const { return _lastAward; }
 
     void OnEnable() override;
 
 private:
-    int lastAward_ = 0;
+    int _lastAward = 0;
 };

@@ -47,7 +47,7 @@ void GearColourways::OnDestroy() {
 }
 
 void GearColourways::TintSurvivor() {
-    for (const engine::Ref<engine::GameObject>& ref : {figure, survivorGame_}) {
+    for (const engine::Ref<engine::GameObject>& ref : {figure, _survivorGame}) {
         if (engine::GameObject* root = ref.get()) {
             Tint(*root);
         }
@@ -91,7 +91,7 @@ void GearColourways::Tint(engine::Renderer& renderer, const Colourway& worn) con
 }
 
 void GearColourways::SurvivorGameInstantiated(const GameArea&, engine::GameObject& survivorGame) {
-    survivorGame_ = survivorGame;
+    _survivorGame = survivorGame;
     Tint(survivorGame);
     StartCoroutine(TintAgainCo(engine::Ref<engine::GameObject>(survivorGame)));
 }

@@ -49,5 +49,5 @@ private:
     void SurvivorGameInstantiated(const GameArea& area, engine::GameObject& survivorGame);
     engine::Co TintAgainCo(engine::Ref<engine::GameObject> survivorGame);
 
-    engine::Ref<engine::GameObject> survivorGame_;
+    engine::Ref<engine::GameObject> _survivorGame;
 };

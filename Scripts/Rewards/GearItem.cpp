@@ -32,7 +32,7 @@ std::string GearItem::StatusText(const Colourway& colourway, State state, int sh
 }
 
 void GearItem::Show(const Colourway& colourway, State state, int shortBy) {
-    state_ = state;
+    _state = state;
     if (engine::Image* swatch = Swatch.get()) {
         swatch->color = colourway.parka;
     }

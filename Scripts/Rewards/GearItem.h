@@ -30,10 +30,10 @@ public:
 
     // shortBy: how many diamonds a refused purchase lacks.
     void Show(const Colourway& colourway, State state, int shortBy = 0);
-    State state() const { return state_; }
+    State state() const { return _state; }
 
     static std::string StatusText(const Colourway& colourway, State state, int shortBy);
 
 private:
-    State state_ = State::ForSale;
+    State _state = State::ForSale;
 };

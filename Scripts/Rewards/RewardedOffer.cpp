@@ -36,7 +36,7 @@ void RewardedOffer::Start() {
     ::GameManager* gm = gameManager.get();
     if (::CustomButton* watch = button ? button->GetComponent<::CustomButton>() : nullptr) {
         watch->Initialize(
-            gm ? gm->UIManager.get() : nullptr, [] {}, offered_);
+            gm ? gm->UIManager.get() : nullptr, [] {}, _offered);
     }
 }
 
@@ -58,27 +58,27 @@ void RewardedOffer::OnEnable() {
 }
 
 void RewardedOffer::Offer(bool offered) {
-    offered_ = offered;
+    _offered = offered;
     if (engine::GameObject* watch = button.get()) {
         watch->SetActive(offered);
     }
     if (engine::RectTransform* next = nextButton.get()) {
-        if (!nextPlaced_) {
-            nextPlaced_ = true;
-            nextX_ = next->anchoredPosition.x;
+        if (!_nextPlaced) {
+            _nextPlaced = true;
+            _nextX = next->anchoredPosition.x;
         }
-        next->anchoredPosition.x = offered ? nextX_ + nextShift : nextX_;
+        next->anchoredPosition.x = offered ? _nextX + nextShift : _nextX;
     }
 }
 
 void RewardedOffer::Watch() {
     const DiamondReward* won = reward.get();
-    if (!offered_ || !won || !VideoReady()) {
+    if (!_offered || !won || !VideoReady()) {
         return;
     }
     const int amount = won->lastAward() * (multiplier - 1);
     Offer(false);
-    const int show = ++shows_;
+    const int show = ++_shows;
     engine::Ref<RewardedOffer> self(this);
     // The facade keeps these callbacks until the next showing: both look up this component
     // and the showing they belong to.
@@ -92,10 +92,10 @@ void RewardedOffer::Watch() {
 }
 
 void RewardedOffer::Grant(int show, int amount) {
-    if (grantedShow_ == show || amount <= 0) {
+    if (_grantedShow == show || amount <= 0) {
         return;
     }
-    grantedShow_ = show;
+    _grantedShow = show;
     ::GameManager* gm = gameManager.get();
     if (EventManager* events = gm ? gm->EventManager.get() : nullptr) {
         events->AddDiamond(amount, true, true);

@@ -35,7 +35,7 @@ public:
     int multiplier = 3;
 
     static bool VideoReady();
-    bool offered() const { return offered_; }
+    bool offered() const { return _offered; }
 
     void Start() override;
     void OnEnable() override;
@@ -45,9 +45,9 @@ private:
     void Offer(bool offered);
     void Grant(int show, int amount);
 
-    bool offered_ = false;
-    bool nextPlaced_ = false;
-    float nextX_ = 0.0f;
-    int shows_ = 0;
-    int grantedShow_ = 0;
+    bool _offered = false;
+    bool _nextPlaced = false;
+    float _nextX = 0.0f;
+    int _shows = 0;
+    int _grantedShow = 0;
 };
