@@ -22,6 +22,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdEnvironment.h"
 #include "sdk/ads/AdManager.h"
@@ -282,6 +283,11 @@ protected:
     bool Offered() const {
         return Object("FinishPanel/WinPanel/ButtonTriple")->activeInHierarchy();
     }
+    float NextX() const {
+        return Object("FinishPanel/WinPanel/ButtonNext")
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition.x;
+    }
     int Granted() const { return Count("RewardGranted"); }
 
     Environment environment;
@@ -293,6 +299,7 @@ TEST_F(RewardedTest, AVideoWatchedToItsEndGivesTheWinTwiceMoreOnceWithTheGamePau
     WinWithAds(true);
     EXPECT_TRUE(Offered());
     EXPECT_EQ(Count("RewardOffered"), 1);
+    EXPECT_LT(NextX(), 0.0f);  // aside, for the offer beside it
     Tap("ButtonTriple");
     EXPECT_EQ(adapter->Count("ShowRewarded"), 1);
     EXPECT_FALSE(Offered());
@@ -343,6 +350,8 @@ TEST_F(RewardedTest, AVideoClosedEarlyOrFailingToShowGivesNothing) {
 TEST_F(RewardedTest, NoOfferWithoutAReadyVideo) {
     WinWithAds(false);
     EXPECT_FALSE(Offered());
+    EXPECT_EQ(NextX(), 0.0f);
+    EXPECT_EQ(NextX(), 0.0f);
     EXPECT_EQ(Count("RewardOffered"), 0);
     EXPECT_EQ(adapter->Count("LoadRewarded"), 1);  // asked for one, for a later win
 }
