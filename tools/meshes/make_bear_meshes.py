@@ -314,6 +314,7 @@ def cage():
         {"type": "Rigidbody", "mass": 30, "isKinematic": True, "useGravity": False},
         {"type": "BoxCollider", "enabled": False, "size": list(CAGE_SIZE)},
         {"type": "Animator", "enabled": False, "controller": "Controllers/CageDrop"},
+        {"type": "SoundCue"},
         {"type": "CageBehaviour",
          "_animator": {"ref": "Cage"},
          "_rb": {"ref": "Cage"},
@@ -420,6 +421,7 @@ def template():
         {"type": "BearSkinningSurvivorGame",
          "_hintText": "Tap while the bear stands under the green cage, then hold to skin it.",
          "_subGames": [{"ref": "Catching"}, {"ref": "Skinning"}]},
+        {"type": "BearSkinningSurvivorSounds"},
     ], children=children)
 
 

@@ -471,7 +471,8 @@ def template():
                             "_hintText": "Hold to saw, rub three sides smooth, hold to build.",
                             "_subGames": [ref("CutStage", "CutIgloStoneSubGame"),
                                           ref("PolishStage", "PolishIgloStoneSubGame"),
-                                          ref("ConstructStage", "ConstructIgloSubGame")]}],
+                                          ref("ConstructStage", "ConstructIgloSubGame")]},
+                           {"type": "IgloBuildingSounds"}],
             "children": [cut_stage(), polish_stage(), construct_stage()]}
 
 
