@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/UI/InGamePanel.h"
