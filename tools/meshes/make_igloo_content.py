@@ -228,6 +228,34 @@ def block_colours(positions, normals, half):
     return colors
 
 
+def bank_mesh():
+    """A unit box for the snow bank, shaded darker towards its foot so its faces read apart
+    from the field it stands on and from the lighter block cut out of it."""
+    positions, normals, colors, indices = [], [], [], []
+    for axis in range(3):
+        for sign in (1, -1):
+            a, b = [i for i in range(3) if i != axis]
+            start = len(positions)
+            for j in (-0.5, 0.5):
+                for i in (-0.5, 0.5):
+                    p = [0.0, 0.0, 0.0]
+                    p[axis], p[a], p[b] = 0.5 * sign, i, j
+                    n = [0.0, 0.0, 0.0]
+                    n[axis] = sign
+                    positions.append(p)
+                    normals.append(n)
+                    light = 0.8 + 0.2 * (p[1] + 0.5)
+                    colors.append([round(light, 2)] * 3 + [1])
+            quad = [start, start + 1, start + 3, start + 2]
+            for tri in ((quad[0], quad[1], quad[2]), (quad[0], quad[2], quad[3])):
+                pa, pb, pc = (positions[k] for k in tri)
+                if dot(cross(sub(pb, pa), sub(pc, pa)), normals[start]) > 0:
+                    tri = (tri[0], tri[2], tri[1])
+                indices.extend(tri)
+    return {"name": "IglooSnowBank", "positions": [v4(p) for p in positions],
+            "normals": [v4(n) for n in normals], "colors": colors, "indices": indices}
+
+
 # --- the sawing clip ---
 
 def saw_clip():
@@ -291,7 +319,7 @@ def snow_field():
     y, h = BANK_CENTER[1], BANK_SIZE[1]
     pieces = [("SnowField", (x0, left, z0, z1)), ("SnowFieldBehind", (left, x1, back, z1))]
     return [obj(name, ((a + b) / 2, y, (c + d) / 2), scale_=(b - a, h, d - c),
-                components=[mesh("Meshes/Box", "Materials/SnowBank")])
+                components=[mesh("Meshes/IglooSnowBank", "Materials/SnowBank")])
             for name, (a, b, c, d) in pieces]
 
 
@@ -542,6 +570,9 @@ def main():
     write(os.path.join(assets, "Meshes", "IglooRoughBlock.json"), block_mesh(),
           ["The freshly cut snow block; blend shapes 0..3 raise the bumps of its top, right,",
            "bottom and left sides (made by tools/meshes/make_igloo_content.py)."], compact=True)
+    write(os.path.join(assets, "Meshes", "IglooSnowBank.json"), bank_mesh(),
+          ["The bank the blocks are cut from, darker towards its foot (made by",
+           "tools/meshes/make_igloo_content.py)."], compact=True)
     write(os.path.join(assets, "Clips", "SawCut.json"), saw_clip(),
           ["Ten strokes of the saw down through the block in 3 s; the cut deepens with them.",
            "Made by tools/meshes/make_igloo_content.py."])
