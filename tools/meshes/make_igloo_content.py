@@ -188,7 +188,14 @@ def block_mesh():
             w = max(0.0, 1.0 - depth / BUMP_DEPTH) ** 2
             u = p[along] / half[along]
             v = p[2] / half[2]
-            deltas.append(scale(direction, BUMP * w * field(u, v)))
+            d = scale(direction, BUMP * w * field(u, v))
+            # The faces towards and away from the view are torn too near a rough side, so the
+            # roughness shows head-on and goes as the side is smoothed.
+            face = abs(p[2]) / half[2]
+            if face > 0.999:
+                tear = field(u, 1.0 - 2.0 * min(1.0, depth / (2 * BUMP_DEPTH)))
+                d = add(d, (0.0, 0.0, math.copysign(0.5 * BUMP * w * tear, p[2])))
+            deltas.append(d)
         bumped = [add(p, d) for p, d in zip(positions, deltas)]
         bent = surface_normals(bumped, indices)
         shapes.append({"name": ["Top", "Right", "Bot", "Left"][s],
