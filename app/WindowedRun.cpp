@@ -203,8 +203,12 @@ bool WindowedRun::Pass() {
         return false;
     }
     if (pause_.paused()) {
-        // Paused or minimised: nothing is drawn.
+        // Paused or minimised: nothing is drawn, unless the still scene must stay on screen.
         last_ = std::chrono::steady_clock::now();  // no jump in time after a pause
+        if (pacing_.drawWhilePaused) {
+            presenter_->Present(*world_);
+            window_->Swap();
+        }
         return true;
     }
     const auto started = std::chrono::steady_clock::now();

@@ -37,6 +37,9 @@ public:
         bool fixedStep = false;
         // Wait for the events that end a pause instead of returning at once.
         bool waitWhilePaused = true;
+        // Draw the still scene while paused (a page's canvas shows nothing it is not redrawn
+        // with once the page comes back).
+        bool drawWhilePaused = false;
     };
 
     WindowedRun(const RunOptions& options, std::ostream& out, std::ostream& err, Pacing pacing);
