@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/run/Program.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -1,5 +1,7 @@
 # Build helpers shared by every folder of the tree.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
 set(FF_WARNINGS -Wall -Wextra -Wpedantic)
 if(FF_WERROR)
   list(APPEND FF_WARNINGS -Werror)
@@ -36,24 +38,23 @@ function(ff_add_subdirectories)
   endforeach()
 endfunction()
 
-# ff_library(NAME [DIRS dir...] [DEPS target...] [PRIVATE_DEPS target...])
-# One static library made of every .cpp in the folder of the calling CMakeLists (and DIRS).
-# Includes are rooted at the repository top: #include "engine/core/World.h".
+# ff_library(NAME [SOURCES file...] [DEPS target...] [PRIVATE_DEPS target...])
+# One static library made of every .cpp in the folder of the calling CMakeLists, or of SOURCES
+# where one folder holds two libraries. Includes are rooted at the repository top:
+# #include "engine/core/World.h".
 function(ff_library name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
-  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
-  foreach(d IN LISTS A_DIRS)
-    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
-  endforeach()
-  set(sources "")
-  foreach(d IN LISTS dirs)
-    file(GLOB found CONFIGURE_DEPENDS ${d}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(A_SOURCES)
+    list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set(sources ${A_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${FF_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  ff_register_layer(${name})
 endfunction()
 
 # An executable of every .cpp in the calling folder (or SOURCES), with the tree's includes,

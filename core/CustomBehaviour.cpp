@@ -16,15 +16,15 @@
 #include "engine/ui/Text.h"
 
 ::GameManager* CustomBehaviour::GameManager() const {
-    return gameManager_.get();
+    return _gameManager.get();
 }
 
 void CustomBehaviour::GameManager(::GameManager* value) {
-    gameManager_ = value;
+    _gameManager = value;
 }
 
 void CustomBehaviour::Initialize(::GameManager* gameManager) {
-    gameManager_ = gameManager;
+    _gameManager = gameManager;
 }
 
 void CustomBehaviour::Initialize(::GameManager* gameManager, bool isActive) {

@@ -50,7 +50,7 @@ public:
     engine::Image* ChildImage();
 
 private:
-    engine::Ref<::GameManager> gameManager_;  // empty once the game manager is gone
+    engine::Ref<::GameManager> _gameManager;  // empty once the game manager is gone
     engine::Ref<engine::AudioSource> mAudioSource;
     engine::Ref<engine::Camera> mMainCamera;
     engine::Ref<engine::Rigidbody> mRigidbody;

@@ -2,7 +2,6 @@
 
 #include "core/TransformTools.h"
 #include "core/UIManager.h"
-#include "core/UiCache.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
 
@@ -10,33 +9,8 @@ void CustomButton::Reflect(engine::TypeBuilder<::CustomButton>& type) {
     type.Base<engine::Button>().Field("DontPlayAnimation", &CustomButton::DontPlayAnimation);
 }
 
-::UIManager* CustomButton::UIManager() const {
-    return uiManager_.get();
-}
-
-void CustomButton::UIManager(::UIManager* value) {
-    uiManager_ = value;
-}
-
-engine::Text* CustomButton::Text() const {
-    return UiCache::Own(gameObject(), mText);
-}
-
-engine::Text* CustomButton::ChildText() const {
-    return UiCache::InChildren(gameObject(), mChildText);
-}
-
-engine::Image* CustomButton::Image() const {
-    return UiCache::Own(gameObject(), mImage);
-}
-
-engine::Image* CustomButton::ChildImage() const {
-    return UiCache::InChildren(gameObject(), mChildImage);
-}
-
 void CustomButton::Initialize(::UIManager* uiManager, std::function<void()> onClick, bool active) {
-    gameObject().SetActive(active);
-    UIManager(uiManager);
+    Begin(uiManager, active);
     mOnClick.Clear();
     if (onClick) {
         mOnClick.Subscribe(std::move(onClick), this);

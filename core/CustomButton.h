@@ -7,29 +7,19 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/GameWidget.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 class UIManager;
 
-class CustomButton : public engine::Button {
+class CustomButton : public engine::Button, public GameWidget<CustomButton> {
 public:
     static constexpr const char* kTypeName = "CustomButton";
     static void Reflect(engine::TypeBuilder<::CustomButton>& type);
 
-    // The text / image on the button's own object, or anywhere below it.
-    engine::Text* Text() const;
-    engine::Text* ChildText() const;
-    engine::Image* Image() const;
-    engine::Image* ChildImage() const;
-
     bool DontPlayAnimation = false;
-
-    ::UIManager* UIManager() const;
-    void UIManager(::UIManager* value);
 
     engine::Event<> mOnClick;
     engine::Event<const engine::PointerEventData&> mOnClickWithData;
@@ -56,10 +46,5 @@ protected:
 private:
     bool Animates() const { return !DontPlayAnimation && UIManager() != nullptr; }
 
-    mutable engine::Ref<engine::Text> mText;
-    mutable engine::Ref<engine::Text> mChildText;
-    mutable engine::Ref<engine::Image> mImage;
-    mutable engine::Ref<engine::Image> mChildImage;
-    engine::Ref<::UIManager> uiManager_;
     glm::vec3 mStartScale{1.0f};
 };

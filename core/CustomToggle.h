@@ -4,26 +4,17 @@
 
 #include <functional>
 
+#include "core/GameWidget.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 class UIManager;
 
-class CustomToggle : public engine::Toggle {
+class CustomToggle : public engine::Toggle, public GameWidget<CustomToggle> {
 public:
     static constexpr const char* kTypeName = "CustomToggle";
     static void Reflect(engine::TypeBuilder<::CustomToggle>& type);
-
-    engine::Text* Text() const;
-    engine::Text* ChildText() const;
-    engine::Image* Image() const;
-    engine::Image* ChildImage() const;
-
-    ::UIManager* UIManager() const;
-    void UIManager(::UIManager* value);
 
     engine::Event<> mOnSelect;
     engine::Event<const engine::PointerEventData&> mOnSelectWithData;
@@ -36,11 +27,4 @@ public:
     virtual void SetInteraction(bool interaction);
 
     void OnPointerClick(const engine::PointerEventData* eventData) override;
-
-private:
-    mutable engine::Ref<engine::Text> mText;
-    mutable engine::Ref<engine::Text> mChildText;
-    mutable engine::Ref<engine::Image> mImage;
-    mutable engine::Ref<engine::Image> mChildImage;
-    engine::Ref<::UIManager> uiManager_;
 };

@@ -4,8 +4,9 @@
 #include "Scripts/Behaviours/DefaultCharacterOnGameStart.h"
 #include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Behaviours/LevelBehaviour.h"
-#include "Scripts/Behaviours/StandInSurvivorGame.h"
+#include "core/AdvertisementManager.h"
 #include "core/AmountDisplay.h"
+#include "core/AnalyticsManager.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
 #include "core/CustomButton.h"
@@ -22,7 +23,6 @@
 #include "core/SettingsPanel.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
-#include "sdk/ads/AdvertisementManager.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 
 void RegisterFrameTypes(engine::TypeRegistry& registry) {
@@ -33,6 +33,7 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraManager>("CameraManager");
     registry.Register<LevelManager>("LevelManager");
     registry.Register<DiamondManager>("DiamondManager");
+    registry.Register<AnalyticsManager>("AnalyticsManager");
     RegisterAnalyticsTypes(registry);
     registry.Register<AdvertisementManager>("AdvertisementManager");
     registry.Register<InputController>("InputController");
@@ -49,5 +50,4 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<DefaultCharacterOnGameStart>("DefaultCharacterOnGameStart");
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
-    registry.Register<StandInSurvivorGame>("StandInSurvivorGame");
 }

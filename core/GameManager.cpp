@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Scripts/Behaviours/CharacterFactory.h"
+#include "core/AdvertisementManager.h"
+#include "core/AnalyticsManager.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
 #include "core/DiamondManager.h"
@@ -12,8 +14,6 @@
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/system/Log.h"
-#include "sdk/ads/AdvertisementManager.h"
-#include "sdk/analytics/AnalyticsManager.h"
 
 void GameManager::Reflect(engine::TypeBuilder<GameManager>& type) {
     // The managers it initialises are required: a scene without one does not start.

@@ -12,11 +12,11 @@
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
-    static bool IsCreated() { return isCreated_; }
-    static void IsCreated(bool value) { isCreated_ = value; }
+    static bool IsCreated() { return _isCreated; }
+    static void IsCreated(bool value) { _isCreated = value; }
 
     static T* Instance() {
-        if (isCreated_) {
+        if (_isCreated) {
             return s_Instance.get();
         }
         if (!s_Instance) {
@@ -27,7 +27,7 @@ public:
                 world.DontDestroyOnLoad(made);
                 s_Instance = made.AddComponent<T>();
             }
-            isCreated_ = true;
+            _isCreated = true;
             ResetWithWorld();
         }
         return s_Instance.get();
@@ -38,7 +38,7 @@ public:
             world().Destroy(live);
         }
         s_Instance.reset();
-        isCreated_ = false;
+        _isCreated = false;
     }
 
 private:
@@ -49,11 +49,11 @@ private:
             registered = true;
             engine::StaticResets::Register([] {
                 s_Instance.reset();
-                isCreated_ = false;
+                _isCreated = false;
             });
         }
     }
 
     static inline engine::Ref<T> s_Instance;
-    static inline bool isCreated_ = false;
+    static inline bool _isCreated = false;
 };

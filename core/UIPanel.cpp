@@ -5,15 +5,15 @@
 #include "engine/core/GameObject.h"
 
 ::UIManager* UIPanel::UIManager() const {
-    return uiManager_.get();
+    return _uiManager.get();
 }
 
 void UIPanel::UIManager(::UIManager* value) {
-    uiManager_ = value;
+    _uiManager = value;
 }
 
 void UIPanel::Initialize(::UIManager* uiManager) {
-    uiManager_ = uiManager;
+    _uiManager = uiManager;
     CustomBehaviour::Initialize(uiManager ? uiManager->GameManager() : nullptr);
 }
 

@@ -27,5 +27,5 @@ public:
     virtual void HidePanel();
 
 private:
-    engine::Ref<::UIManager> uiManager_;
+    engine::Ref<::UIManager> _uiManager;
 };

@@ -3,17 +3,17 @@
 #include "engine/system/PreferenceStore.h"
 
 int PlayerData::CurrentLevelId() {
-    return engine::PreferenceStore::Current().GetInt("CurrentLevelId", 1);
+    return engine::PreferenceStore::Current().GetInt(kCurrentLevelIdKey, 1);
 }
 
 void PlayerData::CurrentLevelId(int value) {
-    engine::PreferenceStore::Current().SetInt("CurrentLevelId", value);
+    engine::PreferenceStore::Current().SetInt(kCurrentLevelIdKey, value);
 }
 
 int PlayerData::CurrentHandType() {
-    return engine::PreferenceStore::Current().GetInt("CurrentHandType", 1);
+    return engine::PreferenceStore::Current().GetInt(kCurrentHandTypeKey, 1);
 }
 
 void PlayerData::CurrentHandType(int value) {
-    engine::PreferenceStore::Current().SetInt("CurrentHandType", value);
+    engine::PreferenceStore::Current().SetInt(kCurrentHandTypeKey, value);
 }

@@ -3,6 +3,10 @@
 
 class PlayerData {
 public:
+    // The preference keys.
+    static constexpr const char* kCurrentLevelIdKey = "CurrentLevelId";
+    static constexpr const char* kCurrentHandTypeKey = "CurrentHandType";
+
     // 1-based; 1 when absent.
     static int CurrentLevelId();
     static void CurrentLevelId(int value);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/NumberChars.h"
+#include "engine/system/NumberChars.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/AppInitializer.h"
-#include "app/GameScenes.h"
-#include "app/RunSupport.h"
-#include "app/SceneClock.h"
+#include "app/run/GameScenes.h"
+#include "app/run/RunSupport.h"
+#include "app/startup/AppInitializer.h"
+#include "app/trace/SceneClock.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"

@@ -24,7 +24,7 @@
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearCatchingSubGame.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearSkinningSurvivorGame.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/SkinningSubGame.h"
-#include "app/GameScenes.h"
+#include "app/run/GameScenes.h"
 #include "bench/render/BenchRenderer.h"
 #include "bench/render/CountingAllocator.h"
 #include "engine/core/GameObject.h"

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PreferenceSaver.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
-#include "engine/system/PreferenceStore.h"
 
 namespace engine {
 namespace {
@@ -46,6 +46,7 @@ World::World() : previous_(current) {
     persistent_->isLoaded = true;
     active_ = &CreateScene("Main");
     active_->isLoaded = true;
+    AddSystem<PreferenceSaver>();
 }
 
 World::~World() {
@@ -123,7 +124,6 @@ void World::Step(float dt) {
     RunSystems(&WorldSystem::LateStep);
 
     FlushDestroyed();
-    PreferenceStore::Current().Save();  // writes only when something changed
     RunSystems(&WorldSystem::EndOfFrame);
     RunSystems(&WorldSystem::Render);
 }
@@ -416,14 +416,14 @@ void World::NotifyActive(F&& notify) {
 
 void World::NotifyApplicationPause(bool paused) {
     NotifyActive([paused](Component& c) { c.OnApplicationPause(paused); });
-    if (paused) {
-        PreferenceStore::Current().Save();
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        GuardedSystem([&] { systems_[i]->ApplicationPause(paused); });
     }
 }
 
 void World::NotifyApplicationQuit() {
     NotifyActive([](Component& c) { c.OnApplicationQuit(); });
-    PreferenceStore::Current().Save();
+    RunSystems(&WorldSystem::ApplicationQuit);
 }
 
 }  // namespace engine

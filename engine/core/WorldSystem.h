@@ -23,6 +23,10 @@ public:
     virtual void EndOfFrame() {}  // after the destroy queue has been flushed
     virtual void Render() {}
 
+    // After every active component has been told.
+    virtual void ApplicationPause(bool /*paused*/) {}
+    virtual void ApplicationQuit() {}
+
 protected:
     World& world_;
 };

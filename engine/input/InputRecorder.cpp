@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "engine/core/NumberChars.h"
 #include "engine/system/Log.h"
+#include "engine/system/NumberChars.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/NumberChars.h"
+#include "engine/system/NumberChars.h"
 
 namespace engine {
 namespace {

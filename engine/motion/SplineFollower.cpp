@@ -24,6 +24,15 @@ bool SplineFollower::atEnd() const {
     return p && !p->closed() && (speed >= 0.0f ? distance >= p->length() : distance <= 0.0f);
 }
 
+bool SplineFollower::Walk(const SplinePath& path, Transform& transform, float& distance,
+                          float step) {
+    const SplinePath::Sample at = path.SampleAt(distance);
+    transform.position(at.position);
+    transform.rotation(at.orientation);
+    distance += step;
+    return distance >= path.length();
+}
+
 void SplineFollower::Update() {
     if (path) {
         distance += speed * Time::deltaTime();

@@ -9,6 +9,7 @@
 namespace engine {
 
 class SplinePath;
+class Transform;
 template <class T>
 class TypeBuilder;
 
@@ -26,6 +27,12 @@ public:
     bool atEnd() const;
 
     void Update() override;
+
+    // One step of a walk along `path` that its walker keeps itself (the fish's laps, the
+    // bear's paths): puts `transform` at `distance`, facing along the path, then moves the
+    // distance on by `step`. True once the distance has reached the path's length; what a lap's
+    // end does is the walker's.
+    static bool Walk(const SplinePath& path, Transform& transform, float& distance, float step);
 };
 
 }  // namespace engine

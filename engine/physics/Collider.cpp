@@ -25,10 +25,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    if (!physics_) {
-        physics_ = &world().System<PhysicsWorld>();
-        physics_->Add(*this);
-    }
+    physics_.Attach(*this);
 }
 
 void Collider::OnDisable() {
@@ -46,11 +43,7 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::Detach() {
-    if (physics_) {
-        PhysicsWorld* from = physics_;
-        physics_ = nullptr;
-        from->Remove(*this);
-    }
+    physics_.Detach(*this);
 }
 
 }  // namespace engine

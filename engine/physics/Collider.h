@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/PhysicsAttachment.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ private:
 
     glm::vec3 center_{0.0f};
     bool isTrigger_ = false;
-    PhysicsWorld* physics_ = nullptr;  // set while registered; the world outlives its objects
+    PhysicsAttachment physics_;
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
+    friend class PhysicsAttachment;  // adds and removes colliders and bodies
     struct Impl;
 
     void Add(Collider& collider);

@@ -134,10 +134,7 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::OnEnable() {
-    if (!physics_) {
-        physics_ = &world().System<PhysicsWorld>();
-        physics_->Add(*this);
-    }
+    physics_.Attach(*this);
 }
 
 void Rigidbody::OnDisable() {
@@ -155,11 +152,7 @@ void Rigidbody::Changed() {
 }
 
 void Rigidbody::Detach() {
-    if (physics_) {
-        PhysicsWorld* from = physics_;
-        from->Remove(*this);  // reads the body's motion back first
-        physics_ = nullptr;
-    }
+    physics_.Detach(*this);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/PhysicsAttachment.h"
 
 namespace engine {
 
@@ -95,7 +96,7 @@ private:
     glm::vec3 angularVelocity_{0.0f};
     glm::vec3 pendingForce_{0.0f};
     glm::vec3 pendingTorque_{0.0f};
-    PhysicsWorld* physics_ = nullptr;  // set while registered; the world outlives its objects
+    PhysicsAttachment physics_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/core/NumberChars.h"
+#include "engine/system/NumberChars.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/NumberChars.h"
+#include "engine/system/NumberChars.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/AppManager.h"
-#include "app/AppSettings.h"
 #include "engine/core/StaticResets.h"
 #include "engine/system/Log.h"
+#include "sdk/ads/AdEnvironment.h"
 #include "sdk/ads/Kalder.h"
 #include "sdk/analytics/Utilities.h"
 
@@ -47,7 +46,22 @@ void AdManager::Start() {
 }
 
 bool AdManager::Online() {
-    return AppManager::Instance()->State == AppState::ONLINE;
+    return s_environment && s_environment->Online();
+}
+
+bool AdManager::Enabled(AdType type) {
+    if (!s_environment) {
+        return false;
+    }
+    switch (type) {
+        case AdType::Banner:
+            return s_environment->BannerAdEnabled();
+        case AdType::Rewarded:
+            return s_environment->RewardedAdEnabled();
+        case AdType::Interstitial:
+            return s_environment->InterstitialAdEnabled();
+    }
+    return false;
 }
 
 bool AdManager::IsPending(AdType type) const {
@@ -60,9 +74,9 @@ bool AdManager::IsReady(AdType type) const {
 }
 
 template <class Send>
-void AdManager::Request(AdType type, bool enabled, Send&& send) {
+void AdManager::Request(AdType type, Send&& send) {
     Kalder* kalder = Kalder::Instance();
-    if (!Online() || !enabled || IsPending(type) || !kalder) {
+    if (!Online() || !Enabled(type) || IsPending(type) || !kalder) {
         return;  // dropped; nothing retries it later
     }
     send(*kalder);
@@ -83,17 +97,15 @@ void AdManager::SetStatus(AdType type, bool ready) {
 }
 
 void AdManager::LoadBanner() {
-    Request(AdType::Banner, AppSettings::BannerAdEnabled, [](Kalder& k) { k.LoadBanner(); });
+    Request(AdType::Banner, [](Kalder& k) { k.LoadBanner(); });
 }
 
 void AdManager::LoadInterstitial() {
-    Request(AdType::Interstitial, AppSettings::InterstitialAdEnabled,
-            [](Kalder& k) { k.LoadInterstitial(); });
+    Request(AdType::Interstitial, [](Kalder& k) { k.LoadInterstitial(); });
 }
 
 void AdManager::LoadRewardedVideo() {
-    Request(AdType::Rewarded, AppSettings::RewardedAdEnabled,
-            [](Kalder& k) { k.LoadRewardedVideo(); });
+    Request(AdType::Rewarded, [](Kalder& k) { k.LoadRewardedVideo(); });
 }
 
 void AdManager::HideBanner() {

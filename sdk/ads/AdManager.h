@@ -16,6 +16,8 @@
 
 #include "core/MonoSingleton.h"
 
+class AdEnvironment;
+
 namespace engine {
 template <class T>
 class TypeBuilder;
@@ -37,6 +39,10 @@ public:
     // An editor run simulates a watched ad on the not-ready path; false in this build.
     static bool IsEditorRun() { return s_editorRun; }
     static void EditorRun(bool value);
+
+    // The application's online state and ad switches; not owned, kept across worlds.
+    static const AdEnvironment* Environment() { return s_environment; }
+    static void Environment(const AdEnvironment* environment) { s_environment = environment; }
 
     void Initialize() {}  // creating the singleton through Instance() is all it takes
     void LoadBanner();
@@ -73,13 +79,15 @@ public:
 
 private:
     static bool Online();
-    // Sends a load when the switch is on and none of that kind is pending.
+    static bool Enabled(AdType type);
+    // Sends a load when online, the kind's switch is on and none of that kind is pending.
     template <class Send>
-    void Request(AdType type, bool enabled, Send&& send);
+    void Request(AdType type, Send&& send);
     void Settle(AdType type);  // removes the first pending entry of that kind
     void SetStatus(AdType type, bool ready);
     void SettleClosedInterstitial();  // at its dismissal or failure to show
 
     static inline bool s_editorRun = false;
+    static inline const AdEnvironment* s_environment = nullptr;
     bool interstitialShowing_ = false;  // shown through the facade, not closed yet
 };

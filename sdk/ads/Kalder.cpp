@@ -200,20 +200,42 @@ void Kalder::OnInterstitialReady(const std::string& networkName, double ecpm) {
     KOnInterstitialReady.Raise(networkName, ecpm);
 }
 
+// The full-screen kinds (interstitial, rewarded video) share the order of their handlers:
+// the game state, then the stored callback, then the facade's event.
+void Kalder::FailedToLoad(const Callback& callback, engine::Event<const std::string&>& event,
+                          const std::string& error) {
+    Call(callback, false);
+    event.Raise(error);
+}
+
+void Kalder::Shown(engine::Event<>& event) {
+    Pause();
+    event.Raise();
+}
+
+void Kalder::FailedToShow(const Callback& callback, engine::Event<const std::string&>& event,
+                          const std::string& error) {
+    Resume();
+    Call(callback, false);
+    event.Raise(error);
+}
+
+void Kalder::Closed(const Callback& callback, engine::Event<>& event) {
+    Resume();
+    Call(callback, true);
+    event.Raise();
+}
+
 void Kalder::OnInterstitialFail(const std::string& error) {
-    Call(interCallback, false);
-    KOnInterstitialFail.Raise(error);
+    FailedToLoad(interCallback, KOnInterstitialFail, error);
 }
 
 void Kalder::OnInterstitialShow() {
-    Pause();
-    KOnInterstitialShow.Raise();
+    Shown(KOnInterstitialShow);
 }
 
 void Kalder::OnInterstitialFailToShow(const std::string& error) {
-    Resume();
-    Call(interCallback, false);
-    KOnInterstitialFailToShow.Raise(error);
+    FailedToShow(interCallback, KOnInterstitialFailToShow, error);
 }
 
 void Kalder::OnInterstitialClick(const std::string& networkName) {
@@ -221,9 +243,7 @@ void Kalder::OnInterstitialClick(const std::string& networkName) {
 }
 
 void Kalder::OnInterstitialDismiss() {
-    Resume();
-    Call(interCallback, true);
-    KOnInterstitialDismiss.Raise();
+    Closed(interCallback, KOnInterstitialDismiss);
 }
 
 void Kalder::OnInterstitialStatusChange(int status) {
@@ -235,19 +255,15 @@ void Kalder::OnVideoReady(const std::string& networkName, double ecpm) {
 }
 
 void Kalder::OnVideoFail(const std::string& errorMessage) {
-    Call(rewardDismissCallback, false);
-    KOnRewardedFail.Raise(errorMessage);
+    FailedToLoad(rewardDismissCallback, KOnRewardedFail, errorMessage);
 }
 
 void Kalder::OnVideoShow() {
-    Pause();
-    KOnRewardedShow.Raise();
+    Shown(KOnRewardedShow);
 }
 
 void Kalder::OnVideoFailToShow(const std::string& error) {
-    Resume();
-    Call(rewardDismissCallback, false);
-    KOnRewardedFailToShow.Raise(error);
+    FailedToShow(rewardDismissCallback, KOnRewardedFailToShow, error);
 }
 
 void Kalder::OnVideoClick(const std::string& networkName) {
@@ -260,7 +276,5 @@ void Kalder::OnVideoComplete() {
 }
 
 void Kalder::OnVideoDismiss() {
-    Resume();
-    Call(rewardDismissCallback, true);
-    KOnRewardedDismiss.Raise();
+    Closed(rewardDismissCallback, KOnRewardedDismiss);
 }

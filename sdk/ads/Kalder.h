@@ -112,6 +112,12 @@ private:
     static void Call(const Callback& callback, bool value);
     void Pause();
     void Resume();
+    static void FailedToLoad(const Callback& callback, engine::Event<const std::string&>& event,
+                             const std::string& error);
+    void Shown(engine::Event<>& event);
+    void FailedToShow(const Callback& callback, engine::Event<const std::string&>& event,
+                      const std::string& error);
+    void Closed(const Callback& callback, engine::Event<>& event);
     void Wire(IAdMediation& adapter);
 
     static inline engine::Ref<Kalder> s_instance;

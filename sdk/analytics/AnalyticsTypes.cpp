@@ -7,7 +7,6 @@
 #include "engine/system/Log.h"
 #include "sdk/analytics/AdjustEventTxtHelper.h"
 #include "sdk/analytics/AnalyticsConfig.h"
-#include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/analytics/Ondrix.h"
 #include "sdk/analytics/OndrixController.h"
 #include "sdk/analytics/OndrixEvents.h"
@@ -40,7 +39,6 @@ void RegisterAnalyticsTypes(engine::TypeRegistry& registry) {
     AnalyticsConfig::RegisterLoader();
     RegisterRecordLoader<Orvanta::OndrixEvents>();
     RegisterRecordLoader<Orvanta::OndrixSettings>();
-    registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<Orvanta::Ondrix>("Ondrix");
     registry.Register<Orvanta::OndrixController>("OndrixController");
     registry.Register<Orvanta::AdjustEventTxtHelper>("AdjustEventTxtHelper");

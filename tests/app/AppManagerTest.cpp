@@ -1,4 +1,4 @@
-#include "app/AppManager.h"
+#include "app/startup/AppManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/AppSettings.h"
+#include "app/startup/AppSettings.h"
 #include "engine/core/World.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceStore.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/run/Program.h"
 #include "engine/data/Resources.h"
 #include "tests/engine/system/LogCapture.h"
 #include "tests/engine/system/TempFolder.h"
@@ -33,8 +33,8 @@ const Breakage kBreakages[] = {
      "null",
      "Levels/Level1.json: object 'Level1/HandFishingArea': component 'GameArea': field "
      "'_survivorGamePrefab': required, but not set"},
-    {"a dangling template reference", "Levels/Level1.json",
-     "MiniGames/FaceCleaningSurvivorGame", "MiniGames/Nowhere",
+    {"a dangling template reference", "Levels/Level1.json", "MiniGames/FaceCleaningSurvivorGame",
+     "MiniGames/Nowhere",
      "Levels/Level1.json: object 'Level1/FaceThawingArea': component 'GameArea': field "
      "'_survivorGamePrefab': "},
     {"a dangling object reference", "Scenes/Game.json", "\"ref\": \"AudioManager\"",

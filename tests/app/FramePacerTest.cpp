@@ -1,4 +1,4 @@
-#include "app/FramePacer.h"
+#include "app/run/FramePacer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/FrameStats.h"
+#include "app/run/FrameStats.h"
 
 #include <gtest/gtest.h>
 

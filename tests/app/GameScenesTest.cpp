@@ -1,4 +1,4 @@
-#include "app/GameScenes.h"
+#include "app/run/GameScenes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/run/Program.h"
 
 #include <gtest/gtest.h>
 

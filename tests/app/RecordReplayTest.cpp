@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/Program.h"
-#include "app/WindowedRun.h"
+#include "app/run/CommandLine.h"
+#include "app/run/Program.h"
+#include "app/run/WindowedRun.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/GlWindow.h"
 #include "tests/engine/system/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "app/SceneClock.h"
+#include "app/trace/SceneClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/AppInitializer.h"
+#include "app/startup/AppInitializer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/AppManager.h"
-#include "app/GameScenes.h"
-#include "app/RunSupport.h"
+#include "app/run/GameScenes.h"
+#include "app/run/RunSupport.h"
+#include "app/startup/AppManager.h"
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,10 +1,10 @@
-#include "app/TraceWriter.h"
+#include "app/trace/TraceWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/SceneClock.h"
+#include "app/trace/SceneClock.h"
 #include "engine/core/World.h"
 
 namespace {

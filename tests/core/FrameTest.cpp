@@ -9,6 +9,8 @@
 #include "Scripts/Behaviours/CharacterFactory.h"
 #include "Scripts/Behaviours/SubGame.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
+#include "core/AdvertisementManager.h"
+#include "core/AnalyticsManager.h"
 #include "core/AudioManager.h"
 #include "core/CameraManager.h"
 #include "core/DiamondManager.h"
@@ -24,8 +26,6 @@
 #include "engine/input/Input.h"
 #include "engine/motion/VirtualCamera.h"
 #include "engine/ui/Text.h"
-#include "sdk/ads/AdvertisementManager.h"
-#include "sdk/analytics/AnalyticsManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Scripts/Behaviours/FaceCleaningSurvivor/PlayerFace.h"
-#include "app/AutoPlayer.h"
+#include "app/bot/AutoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/play/GameFixture.h"

@@ -1,7 +1,7 @@
 #include "tests/play/GameFixture.h"
 
-#include "app/GameScenes.h"
-#include "app/GameTrace.h"
+#include "app/run/GameScenes.h"
+#include "app/trace/GameTrace.h"
 #include "engine/data/Resources.h"
 #include "engine/system/Haptics.h"
 #include "engine/system/Trace.h"

@@ -9,7 +9,7 @@
 
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/UI/InGamePanel.h"
-#include "app/PanelTrace.h"
+#include "app/trace/PanelTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/PanelTrace.h"
+#include "app/trace/PanelTrace.h"
 #include "tests/play/GameFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/GameScenes.h"
+#include "app/run/GameScenes.h"
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"

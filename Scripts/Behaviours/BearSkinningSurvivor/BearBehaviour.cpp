@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/SplineFollower.h"
 #include "engine/motion/SplinePath.h"
 #include "engine/system/Log.h"
 
@@ -129,11 +130,7 @@ void BearBehaviour::Walk(float dt) {
     if (!path) {
         return;
     }
-    const engine::SplinePath::Sample at = path->SampleAt(_distance);
-    transform().position(at.position);
-    transform().rotation(at.orientation);
-    _distance += _bearSpeed * dt;
-    if (_distance < path->length()) {
+    if (!engine::SplineFollower::Walk(*path, transform(), _distance, _bearSpeed * dt)) {
         return;
     }
     if (path == _comingPath.get()) {

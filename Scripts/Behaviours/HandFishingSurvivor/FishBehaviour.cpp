@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/SplineFollower.h"
 
 namespace {
 constexpr float kFleeSpeed = 2.0f;
@@ -113,11 +114,7 @@ void FishBehaviour::SwimLoop(float dt) {
     if (!path) {
         return;
     }
-    const engine::SplinePath::Sample at = path->SampleAt(_distance);
-    transform().position(at.position);
-    transform().rotation(at.orientation);
-    _distance += dt * _speed;
-    if (_distance >= path->length()) {
+    if (engine::SplineFollower::Walk(*path, transform(), _distance, dt * _speed)) {
         _distance = 0.0f;
         if (!_isFishToCatch) {
             _speed = engine::Random::Range(_startingSpeed - kLapSpeedBand, _startingSpeed);

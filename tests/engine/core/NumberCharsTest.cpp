@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NumberChars.h"
+#include "engine/system/NumberChars.h"
 
 namespace {
 

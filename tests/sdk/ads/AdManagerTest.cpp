@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppManager.h"
-#include "app/AppSettings.h"
 #include "sdk/ads/AdControls.h"
+#include "sdk/ads/AdEnvironment.h"
 #include "tests/sdk/ads/AdsFixture.h"
 
 namespace {
@@ -15,25 +14,35 @@ namespace {
 using AdType = AdManager::AdType;
 using Strings = std::vector<std::string>;
 
+// The application's side, as plain switches.
+struct FakeEnvironment : AdEnvironment {
+    bool online = true;
+    bool banner = true, rewarded = true, interstitial = true;
+
+    bool Online() const override { return online; }
+    bool BannerAdEnabled() const override { return banner; }
+    bool RewardedAdEnabled() const override { return rewarded; }
+    bool InterstitialAdEnabled() const override { return interstitial; }
+};
+
 class AdManagerTest : public AdsFixture {
 protected:
     void SetUp() override {
         MakeFacade();
-        AppSettings::BannerAdEnabled = true;
-        AppSettings::RewardedAdEnabled = true;
-        AppSettings::InterstitialAdEnabled = true;
+        AdManager::Environment(&environment);
         ads = AdManager::Instance();
         Step();  // the manager's start step
         adapter->calls.clear();
     }
 
-    void Online(bool online) {
-        AppManager::Instance()->State = online ? AppState::ONLINE : AppState::OFFLINE;
-    }
+    void TearDown() override { AdManager::Environment(nullptr); }
+
+    void Online(bool online) { environment.online = online; }
     int Pending(AdType type) const {
         return static_cast<int>(std::count(ads->adRequests.begin(), ads->adRequests.end(), type));
     }
 
+    FakeEnvironment environment;
     AdManager* ads = nullptr;
 };
 
@@ -52,8 +61,7 @@ class AdManagerLoads : public AdManagerTest, public ::testing::WithParamInterfac
 TEST_P(AdManagerLoads, SendOnlyWhatTheRuleLetsThrough) {
     const LoadCase& c = GetParam();
     Online(c.online);
-    bool* switches[] = {&AppSettings::BannerAdEnabled, &AppSettings::RewardedAdEnabled,
-                        &AppSettings::InterstitialAdEnabled};
+    bool* switches[] = {&environment.banner, &environment.rewarded, &environment.interstitial};
     *switches[static_cast<int>(c.type)] = c.enabled;
     const char* adapterCall[] = {"LoadBanner", "LoadRewarded", "LoadInterstitial"};
     for (int i = 0; i < c.calls; ++i) {

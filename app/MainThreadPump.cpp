@@ -1,7 +1,0 @@
-#include "app/MainThreadPump.h"
-
-#include "sdk/store/MainThreadQueue.h"
-
-void MainThreadPump::PollInput() {
-    Orvanta::MainThreadQueue::Main().Pump();
-}

@@ -1,0 +1,332 @@
+#include "app/run/CommandLine.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/system/NumberChars.h"
+
+#ifndef FF_VERSION
+#define FF_VERSION "0.0.0"
+#endif
+
+namespace {
+
+using Result = CommandLine::Result;
+
+template <class T>
+std::optional<T> ToNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = engine::FromChars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+std::optional<glm::ivec2> ToSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto w = ToNumber<int>(text.substr(0, x));
+    const auto h = ToNumber<int>(text.substr(x + 1));
+    constexpr int kLargest = 16384;
+    if (!w || !h || *w < 1 || *h < 1 || *w > kLargest || *h > kLargest) {
+        return std::nullopt;
+    }
+    return glm::ivec2(*w, *h);
+}
+
+bool EndsWithPng(const std::string& name) {
+    if (name.size() <= 4) {
+        return false;
+    }
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ext == ".png";
+}
+
+// One flag: its name, the name of its value ("" for a switch), its line of help, and what it
+// does with the value (an error message, or "" when the value is good).
+struct Flag {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::function<std::string(RunOptions&, const std::string&)> apply;
+};
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--headless", "", "run without a window, at a fixed frame time",
+         [](RunOptions& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--seconds", "S", "run for S seconds of game time (default 10)",
+         [](RunOptions& o, const std::string& v) {
+             const auto s = ToNumber<double>(v);
+             if (!s || *s <= 0) {
+                 return std::string("expects a number of seconds above 0");
+             }
+             o.seconds = *s;
+             return std::string();
+         }},
+        {"--frames", "N", "run for N frames instead of a number of seconds",
+         [](RunOptions& o, const std::string& v) {
+             const auto n = ToNumber<long>(v);
+             if (!n || *n < 1) {
+                 return std::string("expects a whole number of frames from 1");
+             }
+             o.frames = *n;
+             return std::string();
+         }},
+        {"--fixed-dt", "S", "frame time of a headless run in seconds (default 1/60)",
+         [](RunOptions& o, const std::string& v) {
+             const auto s = ToNumber<double>(v);
+             if (!s || *s <= 0 || *s > 1) {
+                 return std::string("expects seconds above 0 and at most 1");
+             }
+             o.fixedDt = *s;
+             return std::string();
+         }},
+        {"--seed", "N", "seed of the random generator (default 1)",
+         [](RunOptions& o, const std::string& v) {
+             const auto n = ToNumber<std::uint64_t>(v);
+             if (!n) {
+                 return std::string("expects a whole number from 0");
+             }
+             o.seed = *n;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "folder for saved data (default $XDG_DATA_HOME/frostfinger)",
+         [](RunOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 return std::string("expects a folder");
+             }
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--level", "N", "store N as the current level before the game starts",
+         [](RunOptions& o, const std::string& v) {
+             const auto n = ToNumber<int>(v);
+             if (!n || *n < 1) {
+                 return std::string("expects a level number from 1");
+             }
+             o.level = *n;
+             return std::string();
+         }},
+        {"--input", "FILE", "play scripted finger and key input from FILE",
+         [](RunOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 return std::string("expects a file");
+             }
+             o.input = v;
+             return std::string();
+         }},
+        {"--trace", "FILE|-", "write one JSON line per notable event to FILE (- for stdout)",
+         [](RunOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 return std::string("expects a file or -");
+             }
+             o.trace = v;
+             return std::string();
+         }},
+        {"--screenshot", "FILE.png", "write a PNG of the frame at --at (default: the last frame)",
+         [](RunOptions& o, const std::string& v) {
+             if (!EndsWithPng(v)) {
+                 return std::string("expects a file name ending in .png");
+             }
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--at", "S", "time in seconds of the --screenshot frame",
+         [](RunOptions& o, const std::string& v) {
+             const auto s = ToNumber<double>(v);
+             if (!s || *s < 0) {
+                 return std::string("expects a number of seconds from 0");
+             }
+             o.screenshotAt = *s;
+             return std::string();
+         }},
+        {"--window", "WxH", "screen size in pixels (default 540x960, headless 1080x1920)",
+         [](RunOptions& o, const std::string& v) {
+             const auto size = ToSize(v);
+             if (!size) {
+                 return std::string("expects WIDTHxHEIGHT in pixels, e.g. 720x1280");
+             }
+             o.window = *size;
+             return std::string();
+         }},
+        {"--stats", "", "print frame count and frame times (median, 95th percentile) on exit",
+         [](RunOptions& o, const std::string&) {
+             o.stats = true;
+             return std::string();
+         }},
+        {"--autoplay", "", "a player bot plays every area, taps Next and reports its margins",
+         [](RunOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--soak", "N", "headless: N frames of random input, then check for leaked handlers",
+         [](RunOptions& o, const std::string& v) {
+             const auto n = ToNumber<long>(v);
+             if (!n || *n < 1) {
+                 return std::string("expects a whole number of frames from 1");
+             }
+             o.soak = *n;
+             o.headless = true;
+             return std::string();
+         }},
+        {"--record", "FILE",
+         "write the run's input to FILE, a script that replays it (--headless --input FILE)",
+         [](RunOptions& o, const std::string& v) {
+             if (v.empty()) {
+                 return std::string("expects a file");
+             }
+             o.record = v;
+             return std::string();
+         }},
+        {"--help", "", "show this help and exit", nullptr},
+        {"--version", "", "print the version and exit", nullptr},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(std::string_view name) {
+    for (const Flag& flag : Flags()) {
+        if (name == flag.name) {
+            return &flag;
+        }
+    }
+    return nullptr;
+}
+
+Result Fail(std::string error) {
+    Result result;
+    result.action = CommandLine::Action::Error;
+    result.error = std::move(error);
+    return result;
+}
+
+// Checks between flags, once all are read.
+std::string CheckTogether(const RunOptions& o) {
+    if (o.seconds && o.frames) {
+        return "--seconds and --frames cannot be used together";
+    }
+    if (o.soak && (o.seconds || o.frames)) {
+        return "--soak gives the number of frames: leave out --seconds and --frames";
+    }
+    if (o.soak && (o.autoplay || o.input)) {
+        return "--soak plays its own input: leave out --autoplay and --input";
+    }
+    if (o.soak && o.record) {
+        return "--soak plays its own input: leave out --record";
+    }
+    if (o.autoplay && o.input) {
+        return "--autoplay and --input cannot be used together";
+    }
+    if (o.screenshotAt && !o.screenshot) {
+        return "--at needs --screenshot";
+    }
+    if (o.screenshotAt && *o.screenshotAt > o.Duration() + 1e-9) {
+        return "--at " + std::to_string(*o.screenshotAt) + " is after the end of the run (" +
+               std::to_string(o.Duration()) + " s)";
+    }
+    return {};
+}
+
+}  // namespace
+
+Result CommandLine::Parse(std::span<const std::string> args) {
+    Result result;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const Flag* flag = arg.starts_with("--") ? FindFlag(name) : nullptr;
+        if (!flag) {
+            return Fail(arg.starts_with("-") ? "unknown flag '" + name + "'"
+                                             : "unexpected argument '" + arg + "'");
+        }
+        if (name == "--help") {
+            result.action = Action::Help;
+            return result;
+        }
+        if (name == "--version") {
+            result.action = Action::Version;
+            return result;
+        }
+        for (const std::string& earlier : seen) {
+            if (earlier == name) {
+                return Fail(name + " is given twice");
+            }
+        }
+        seen.push_back(name);
+
+        std::string value;
+        if (*flag->value == '\0') {
+            if (equals != std::string::npos) {
+                return Fail(name + " takes no value");
+            }
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            value = args[++i];
+        } else {
+            return Fail(name + " needs a value: " + flag->value);
+        }
+        if (std::string problem = flag->apply(result.options, value); !problem.empty()) {
+            return Fail(name + " " + problem + ", not '" + value + "'");
+        }
+    }
+    if (std::string problem = CheckTogether(result.options); !problem.empty()) {
+        return Fail(std::move(problem));
+    }
+    result.options.given = std::move(seen);
+    return result;
+}
+
+std::string CommandLine::Synopsis() {
+    return "usage: frostfinger --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N]\n"
+           "                   [--data-dir DIR] [--level N] [--input FILE] [--trace FILE|-]\n"
+           "                   [--screenshot FILE.png [--at S]] [--window WxH] [--stats]\n"
+           "                   [--autoplay | --soak N] [--record FILE]\n"
+           "       frostfinger [--window WxH] ...   (opens a window)\n"
+           "       frostfinger --help | --version\n";
+}
+
+std::string CommandLine::Help() {
+    std::string text = Synopsis() + "\n";
+    for (const Flag& flag : Flags()) {
+        std::string left = std::string("  ") + flag.name;
+        if (*flag.value) {
+            left += std::string(" ") + flag.value;
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+        text += left + flag.help + "\n";
+    }
+    text +=
+        "\nenvironment:\n"
+        "  FROSTFINGER_ASSETS        folder of the game's assets (default: the source tree's)\n"
+        "  FROSTFINGER_KEPPA_PHRASE  pass phrase of the encrypted store (overrides\n"
+        "                            config/keppa.json in the assets)\n";
+    return text;
+}
+
+std::string CommandLine::Version() {
+    return "frostfinger " FF_VERSION;
+}
