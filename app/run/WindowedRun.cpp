@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/system/Log.h"
 
 // The SDL_mixer back-end while the run lasts, when a sound device opens; else silence. In a
@@ -141,6 +142,14 @@ bool WindowedRun::Start() {
 void WindowedRun::Resize() {
     sdl_->SetSurface(window_->windowSize(), window_->drawableSize());
     world_->System<engine::Input>().SetScreenSize(window_->drawableSize());
+}
+
+void WindowedRun::sceneScale(float scale) {
+    presenter_->renderer().sceneScale(scale);
+}
+
+void WindowedRun::ContextRestored() {
+    presenter_->renderer().ContextRestored();
 }
 
 bool WindowedRun::sceneLoadPending() const {

@@ -71,17 +71,22 @@ function desktopTrace() {
   return run.stdout.split('\n').filter(traceLine);
 }
 
+// A later build, as far as the page and its worker can tell: the server gives the page and the
+// worker this suffix on their version.
+const nextBuild = { suffix: '' };
+
 // The page and the input script on 127.0.0.1, on a free port, as scripts/web-serve.py serves
 // them: a .br or .gz copy when the browser takes it, always revalidated.
 function serve() {
   const types = {
     '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.data': 'application/octet-stream', '.txt': 'text/plain', '.png': 'image/png',
-    '.ico': 'image/x-icon', '.webmanifest': 'application/manifest+json',
+    '.ico': 'image/x-icon', '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg',
   };
   const files = (url) => {
     const name = decodeURIComponent(url.split('?')[0]);
     if (name === '/play/level1.txt') return options.script;
+    if (name === '/play/chime.ogg') return path.join(here, 'chime.ogg');
     const file = path.join(options.web, path.normalize(name === '/' ? '/index.html' : name));
     return file.startsWith(path.resolve(options.web)) || file.startsWith(options.web) ? file : null;
   };
@@ -95,6 +100,15 @@ function serve() {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache', Vary: 'Accept-Encoding',
     };
+    const base = path.basename(file);
+    if (nextBuild.suffix && (base === 'index.html' || base === 'sw.js')) {
+      const version = /const VERSION = "([0-9a-f]+)"/.exec(
+        fs.readFileSync(path.join(options.web, 'sw.js'), 'utf8'))[1];
+      const text = fs.readFileSync(file, 'utf8')
+        .replaceAll(`"${version}"`, `"${version}${nextBuild.suffix}"`);
+      res.writeHead(200, headers).end(text);
+      return;
+    }
     const accepted = (req.headers['accept-encoding'] || '').split(',').map((e) => e.trim());
     let body = file;
     for (const [suffix, name] of [['.br', 'br'], ['.gz', 'gzip']]) {
@@ -395,7 +409,7 @@ async function screenshotTo(page, name) {
 // The checks of a phone at the run's holds: at the start a blur, mid-drill a hidden page.
 function phoneHolds(page, noted) {
   const cx = viewW / 2, cy = viewH / 2;
-  return async (index) => {
+  return async (index, lines) => {
     if (index === 0) {
       noted.audioBefore = await audioState(page);
       await evaluate(page, "window.dispatchEvent(new Event('blur'))");
@@ -409,6 +423,11 @@ function phoneHolds(page, noted) {
       check(!(await pauseShown(page)) && await goesOn(page),
             'a tap on the pause card takes play on');
       noted.audioAfter = await audioState(page);
+      // An Ogg Vorbis clip (tests/web/chime.ogg: sox's 0.6 s sine, oggenc -q 1 --serial 1)
+      // decoded and played by the page's mixer.
+      noted.oggMs = await evaluate(page, `fetch('play/chime.ogg').then((r) => r.arrayBuffer())
+        .then((bytes) => { FS.writeFile('/chime.ogg', new Uint8Array(bytes));
+          return Module.ccall('frostfinger_play_file', 'number', ['string'], ['/chime.ogg']); })`);
     } else if (index === 1) {
       const hide = (state) => evaluate(page, `Object.defineProperty(document, 'visibilityState',
         { value: '${state}', configurable: true });
@@ -427,6 +446,17 @@ function phoneHolds(page, noted) {
       await tap(page, cx, cy);
       await sleep(200);
       check(!(await pauseShown(page)) && await goesOn(page), 'a tap takes the drill on');
+      // The browser takes the GL context away mid-drill and gives it back.
+      await evaluate(page, `(() => {
+        const lose = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+        lose.loseContext();
+        setTimeout(() => lose.restoreContext(), 300);
+      })()`);
+      await sleep(1200);
+      const back = lines.some((l) => l.text === 'frostfinger: GL context restored');
+      const drawn = showsScene(await screenshotTo(page, 'context-restored'));
+      check(back && drawn.ok && await goesOn(page),
+            `a lost GL context comes back mid-drill and the scene is drawn again (${drawn.colours} colours)`);
       noted.drillFrom = await evaluate(page, 'performance.now()');
     } else if (index === 2) {
       noted.drillTo = await evaluate(page, 'performance.now()');
@@ -479,6 +509,28 @@ async function phoneAfterPlay(page, base, query, timeout) {
         won ? won.text : offline.lines.slice(-10).map((l) => l.text).join('\n  '));
   const first = offline.lines.find((l) => l.text.startsWith('frostfinger: first frame'));
   if (first) console.log(`figure: offline second visit: ${first.text}`);
+  const ms = first ? Number(/after (\d+) ms/.exec(first.text)[1]) : Infinity;
+  check(ms <= 1500, `offline, the second visit's first frame comes within 1.5 s (${ms} ms)`);
+
+  // A new build on the server: the visit after it still plays the old one whole while the new
+  // worker fetches its own; the next visit starts the new build and says it was updated.
+  const old = await evaluate(page, 'frostfingerBuild.version');
+  nextBuild.suffix = 'n';
+  await play(page, base, 'frames=2', timeout);
+  const during = await evaluate(page, 'frostfingerBuild.version');
+  let keys = [];
+  for (let i = 0; i < 100 && !(keys.length === 1 && keys[0] === `frostfinger-${old}n`); i++) {
+    await sleep(200);
+    keys = await evaluate(page, 'caches.keys()');
+  }
+  await play(page, base, 'frames=2', timeout);
+  const after = await evaluate(page, 'frostfingerBuild.version');
+  const toast = await evaluate(page, `(() => { const t = document.getElementById('toast');
+    return t.hidden ? '' : t.textContent; })()`);
+  nextBuild.suffix = '';
+  check(during === old && after === `${old}n` && keys.length === 1 && /Updated/.test(toast),
+        'a new build replaces the offline copy whole on the next visit, which says "updated"',
+        JSON.stringify({ old, during, after, keys, toast }));
 }
 
 async function main() {
@@ -565,6 +617,8 @@ async function main() {
     if (phone) {
       check(noted.audioBefore === 'suspended' && noted.audioAfter === 'running',
             'sound starts with the first touch', `before ${noted.audioBefore}, after ${noted.audioAfter}`);
+      check(noted.oggMs >= 550 && noted.oggMs <= 650,
+            'the page decodes and plays an Ogg Vorbis clip', `${noted.oggMs} ms decoded`);
       const pulses = trace.filter((l) => l.text.includes('"event":"HapticPulse"')).length;
       check(pulses > 0 && (noted.vibrations || []).length === pulses,
             "the drill's end vibrates the phone once for each pulse",
