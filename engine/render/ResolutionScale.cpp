@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 constexpr float kDown = 0.85f;
 constexpr float kUp = 1.1f;
-constexpr float kSpare = 0.8f;  // of the budget: time to spare for a finer scene
+// Of the budget: frames that all make a 60 Hz refresh may try a finer scene (a step up that
+// then misses it is taken back, and the next try waits longer).
+constexpr float kSpare = 0.95f;
 constexpr int kMostWindowsToRise = 48;
 }  // namespace
 

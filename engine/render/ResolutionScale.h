@@ -12,8 +12,10 @@ namespace engine {
 class ResolutionScale {
 public:
     struct Options {
-        float budgetSeconds = 1.0f / 45.0f;  // a window of frames slower than this steps down
-        float maxPixelRatio = 2.0f;          // scene pixels per point, at most
+        // A window of frames slower than this on average steps down: on a 60 Hz display some
+        // of them missed the refresh.
+        float budgetSeconds = 1.0f / 55.0f;
+        float maxPixelRatio = 2.0f;  // scene pixels per point, at most
         float minScale = 0.3f;
         int window = 20;             // frames averaged for one step
         float hitchSeconds = 0.25f;  // longer frames (a pause, a load) say nothing

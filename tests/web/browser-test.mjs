@@ -608,7 +608,8 @@ async function main() {
       console.log(`figure: drilling frame time ${ms.toFixed(1)} ms (${(1000 / ms).toFixed(0)} fps)`);
     }
     for (const l of lines) {
-      if (l.text.startsWith('frostfinger: first frame') || /frame times|frames/.test(l.text) &&
+      if (l.text.startsWith('frostfinger: first frame') ||
+          l.text.startsWith('frostfinger: scene drawn at') || /frame times|frames/.test(l.text) &&
           !traceLine(l.text)) {
         console.log(`figure: ${l.text}`);
       }

@@ -43,7 +43,8 @@ TEST(ResolutionScaleTest, HitchesAndFramesNearTheBudgetLeaveTheScale) {
     EXPECT_FLOAT_EQ(Feed(scale, 2.0f, 100), start);  // a pause or a load, not a slow device
     Feed(scale, kSlow, 20);
     const float lowered = scale.scale();
-    EXPECT_FLOAT_EQ(Feed(scale, 0.9f / 45.0f, 2000), lowered);  // within the budget, no spare
+    const float nearBudget = 0.98f * ResolutionScale::Options{}.budgetSeconds;
+    EXPECT_FLOAT_EQ(Feed(scale, nearBudget, 2000), lowered);  // within the budget, no spare
 }
 
 TEST(ResolutionScaleTest, AStepUpThatDoesNotFitWaitsLongerBeforeTheNextTry) {
