@@ -18,6 +18,7 @@
 #include "core/GameManager.h"
 #include "core/HudPanel.h"
 #include "core/InputController.h"
+#include "core/LevelAtmosphere.h"
 #include "core/LevelManager.h"
 #include "core/MainMenuPanel.h"
 #include "core/SettingsPanel.h"
@@ -50,4 +51,5 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<DefaultCharacterOnGameStart>("DefaultCharacterOnGameStart");
     registry.Register<LevelBehaviour>("LevelBehaviour");
     registry.Register<GameArea>("GameArea");
+    registry.Register<LevelAtmosphere>("LevelAtmosphere");
 }

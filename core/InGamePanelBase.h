@@ -17,4 +17,8 @@ public:
     // waits for the first press; otherwise it has just started and the hint goes after a while.
     virtual void ShowLevelHint(int levelNumber, const std::string& hintText,
                                bool waitsForPress) = 0;
+    // The round the level belongs to: its name, and the level's place in it (0-based) of count.
+    virtual void ShowRound(int round, const std::string& name, int place, int count) {
+        (void)round, (void)name, (void)place, (void)count;
+    }
 };

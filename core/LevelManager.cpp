@@ -34,29 +34,41 @@ void LevelManager::OnDestroy() {
 void LevelManager::StartGame() {
     ClearLevel();
     engine::Resources::UnloadUnused();
-    std::string path = "Levels/Level" + std::to_string(PlayerData::CurrentLevelId());
+    std::string path;
+    std::shared_ptr<const engine::Template> numbered = Numbered(PlayerData::CurrentLevelId(), path);
+    std::shared_ptr<const engine::Template> level = _forcedPlayLevel ? _forcedPlayLevel : numbered;
+    if (!level) {
+        engine::Log::Error("no level template at " + path);
+        return;
+    }
+    if (MakeLevel(*level, _forcedPlayLevel ? _forcedPlayLevel->label() : path)) {
+        _currentLevel->ShowLevelHint(true);
+    }
+    InputController::OnPressPerformed.Subscribe(this, &LevelManager::InitialStartGame);
+}
+
+std::shared_ptr<const engine::Template> LevelManager::Numbered(int levelId, std::string& path) {
+    path = "Levels/Level" + std::to_string(levelId);
     std::shared_ptr<const engine::Template> numbered =
         engine::Resources::Load<engine::Template>(path);
     if (!numbered) {
         path = "Levels/Level1";
         numbered = engine::Resources::Load<engine::Template>(path);
     }
-    std::shared_ptr<const engine::Template> level = _forcedPlayLevel ? _forcedPlayLevel : numbered;
-    if (!level) {
-        engine::Log::Error("no level template at " + path);
-        return;
-    }
-    _levelPath = _forcedPlayLevel ? _forcedPlayLevel->label() : path;
+    return numbered;
+}
+
+bool LevelManager::MakeLevel(const engine::Template& level, const std::string& path) {
+    _levelPath = path;
     OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
-    engine::GameObject& made = engine::Instantiate(*level, nullptr);
+    engine::GameObject& made = engine::Instantiate(level, nullptr);
     _currentLevel = made.GetComponent<LevelBehaviour>();
     if (LevelBehaviour* current = _currentLevel.get()) {
         current->Initialize(GameManager());
-        current->ShowLevelHint(true);
-    } else {
-        engine::Log::Error(level->label() + ": the level's root has no LevelBehaviour");
+        return true;
     }
-    InputController::OnPressPerformed.Subscribe(this, &LevelManager::InitialStartGame);
+    engine::Log::Error(level.label() + ": the level's root has no LevelBehaviour");
+    return false;
 }
 
 LevelBehaviour* LevelManager::currentLevel() const {
@@ -78,6 +90,20 @@ void LevelManager::InitialStartGame() {
 
 void LevelManager::ContinueToNextLevel() {
     PlayerData::CurrentLevelId(PlayerData::CurrentLevelId() + 1);
+    // Every level plays its own template: going on to one that has another swaps the level
+    // object, or level 6 would replay level 1's content until the game scene starts again.
+    if (!_forcedPlayLevel) {
+        std::string path;
+        std::shared_ptr<const engine::Template> numbered =
+            Numbered(PlayerData::CurrentLevelId(), path);
+        if (numbered && path != _levelPath) {
+            ClearLevel();
+            if (MakeLevel(*numbered, path)) {
+                _currentLevel->InitializeSurvivalGame(false);
+            }
+            return;
+        }
+    }
     if (LevelBehaviour* current = _currentLevel.get()) {
         OnLevelLoaded.Raise(_levelPath, PlayerData::CurrentLevelId());
         current->InitializeSurvivalGame(false);

@@ -31,6 +31,10 @@ public:
     void OnDestroy() override;
 
 private:
+    // The template of that level number, or Levels/Level1 when it has none; path says which.
+    static std::shared_ptr<const engine::Template> Numbered(int levelId, std::string& path);
+    bool MakeLevel(const engine::Template& level, const std::string& path);
+
     std::shared_ptr<const engine::Template> _forcedPlayLevel;
     engine::Ref<LevelBehaviour> _currentLevel;
     std::string _levelPath;  // of the template in play, for Next and Retry

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/InGamePanelBase.h"
 #include "core/InputController.h"
+#include "core/LevelAtmosphere.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/input/Input.h"
@@ -55,6 +56,13 @@ void LevelBehaviour::ShowLevelHint(bool waitsForPress) {
     if (InGamePanelBase* panel = Panel()) {
         const int levelId = PlayerData::CurrentLevelId();
         const GameArea* area = GameAreaFor(levelId);
+        const int count = static_cast<int>(_gameAreas.size());
+        if (count > 0) {
+            const LevelAtmosphere* look = GetComponent<LevelAtmosphere>();
+            const int index = std::max(levelId, 1) - 1;
+            panel->ShowRound(index / count + 1, look ? look->title() : std::string(), index % count,
+                             count);
+        }
         panel->ShowLevelHint(levelId, area ? area->HintText() : std::string(), waitsForPress);
     }
 }

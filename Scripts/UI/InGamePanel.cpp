@@ -52,6 +52,7 @@ void InGamePanel::Reflect(engine::TypeBuilder<InGamePanel>& type) {
         .Required()
         .Field("_tapToStartLabel", &InGamePanel::_tapToStartLabel)
         .Required()
+        .Field("_roundLabel", &InGamePanel::_roundLabel)
         .Field("_hintShowTime", &InGamePanel::_hintShowTime);
 }
 
@@ -205,6 +206,22 @@ void InGamePanel::ShowLevelHint(int levelNumber, const std::string& hintText, bo
     if (!waitsForPress) {
         _hintHide = StartCoroutine(HideLevelHintCo());
     }
+}
+
+void InGamePanel::ShowRound(int round, const std::string& name, int place, int count) {
+    engine::Text* label = _roundLabel.get();
+    if (!label) {
+        return;
+    }
+    // Levels done in this round filled, this one ringed, the rest open.
+    std::string marks;
+    for (int i = 0; i < count; ++i) {
+        marks += i < place ? "\u25CF" : (i == place ? "\u25C9" : "\u25CB");
+        marks += i + 1 < count ? " " : "";
+    }
+    std::string text = "Round " + std::to_string(round);
+    text += name.empty() ? std::string() : " \u00B7 " + name;
+    label->text = text + "   " + marks;
 }
 
 engine::Co InGamePanel::HideLevelHintCo() {

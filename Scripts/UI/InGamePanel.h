@@ -52,6 +52,7 @@ public:
     void BearClaws();
 
     void ShowLevelHint(int levelNumber, const std::string& hintText, bool waitsForPress) override;
+    void ShowRound(int round, const std::string& name, int place, int count) override;
     void HideLevelHint();
 
     float bearSkinIndicatorEraseValue() const { return _bearSkinIndicatorEraseValue; }
@@ -79,6 +80,7 @@ private:
     engine::Ref<engine::Text> _levelLabel;
     engine::Ref<engine::Text> _hintLabel;
     engine::Ref<engine::GameObject> _tapToStartLabel;
+    engine::Ref<engine::Text> _roundLabel;
     float _hintShowTime = 3.0f;  // seconds into play
     bool _isHintShown = false;
     int _hintLevel = 0;

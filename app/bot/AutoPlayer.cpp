@@ -1,6 +1,7 @@
 #include "app/bot/AutoPlayer.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "Scripts/UI/InGamePanel.h"
 #include "core/FinishPanel.h"
@@ -13,6 +14,18 @@ namespace {
 // A person does not tap a button again at once when the first tap seemed to do nothing.
 constexpr double kTapPause = 0.5;
 
+// FF_BOT_REACTION: seconds between what the bot sees and what its finger does, so a run can
+// show that a person's reaction still wins; 0 (as fast as a frame) when unset or not a number.
+double ReactionFromEnvironment() {
+    const char* text = std::getenv("FF_BOT_REACTION");
+    if (!text) {
+        return 0.0;
+    }
+    char* end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    return end != text && seconds > 0.0 && seconds < 5.0 ? seconds : 0.0;
+}
+
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeInHierarchy();
 }
@@ -24,7 +37,7 @@ void AutoPlayer::InstallTactics(std::vector<TacticFactory> factories) {
 }
 
 AutoPlayer::AutoPlayer(engine::World& world, Clock clock)
-    : world_(world), clock_(std::move(clock)) {
+    : world_(world), clock_(std::move(clock)), reaction_(ReactionFromEnvironment()) {
     for (const TacticFactory& make : s_tactics) {
         tactics_.push_back(make());
     }
@@ -52,12 +65,14 @@ void AutoPlayer::Poll(std::vector<engine::InputEvent>& events) {
                 game_ = game;
                 tactic_ = tactic.get();
                 tactic_->Begin();
+                seen_.clear();
+                acting_ = {};
                 AutoPlayRecord record;
                 record.game = tactic_->game();
                 record.started = roundPressed_;
                 records_.push_back(std::move(record));
             }
-            Play(tactic_->Decide(world_, *now), events);
+            Play(Reacting(tactic_->Decide(world_, *now), *now), events);
             return;
         }
     }
@@ -112,6 +127,18 @@ void AutoPlayer::Play(const FingerWish& wish, std::vector<engine::InputEvent>& e
     }
 }
 
+FingerWish AutoPlayer::Reacting(const FingerWish& wish, double now) {
+    if (reaction_ <= 0.0) {
+        return wish;
+    }
+    seen_.emplace_back(now, wish);
+    while (!seen_.empty() && seen_.front().first <= now - reaction_) {
+        acting_ = seen_.front().second;
+        seen_.pop_front();
+    }
+    return acting_;
+}
+
 void AutoPlayer::Lift(std::vector<engine::InputEvent>& events) {
     events.push_back(engine::InputEvent::Up());
     down_ = false;
@@ -140,5 +167,11 @@ void AutoPlayer::Report(std::ostream& out) const {
                       r.game.c_str(), r.won ? "won" : "lost", r.Length());
         out << line << (r.margin.empty() ? "" : "; ") << r.margin << '\n';
     }
-    out << "autoplay: " << wins() << " of " << records_.size() << " rounds won\n";
+    out << "autoplay: " << wins() << " of " << records_.size() << " rounds won";
+    if (reaction_ > 0.0) {
+        char delay[64];
+        std::snprintf(delay, sizeof delay, ", reacting %.2f s after what it saw", reaction_);
+        out << delay;
+    }
+    out << '\n';
 }

@@ -3,6 +3,7 @@
 // finger through the same input path as a person (an input source, like a script), taps Next
 // after a win (Retry after a loss) and plays on; it keeps a record of every area it played.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ private:
     bool FinishPanel(std::vector<engine::InputEvent>& events, double now);
     void Play(const FingerWish& wish, std::vector<engine::InputEvent>& events);
     void Lift(std::vector<engine::InputEvent>& events);
+    // The wish the tactic made reaction_ seconds ago: the finger lags what the bot saw.
+    FingerWish Reacting(const FingerWish& wish, double now);
 
     static inline std::vector<TacticFactory> s_tactics;
 
@@ -66,4 +69,7 @@ private:
     glm::vec2 at_{0.0f};
     double nextTap_ = 0.0;
     double roundPressed_ = 0.0;  // the last press that starts a round
+    double reaction_ = 0.0;
+    std::deque<std::pair<double, FingerWish>> seen_;
+    FingerWish acting_;
 };

@@ -29,17 +29,17 @@ void AdManager::Start() {
     }
     kalder->KOnBannerReady.Subscribe(this, &AdManager::OnBannerReady);
     kalder->KOnBannerFail.Subscribe(this, &AdManager::OnBannerFail);
-    kalder->KOnBannerClick.Subscribe(this, &AdManager::OnBannerClick);
+    kalder->KOnBannerClick.Subscribe(this, &AdEventHandler::OnBannerClick);
     kalder->KOnInterstitialReady.Subscribe(this, &AdManager::OnInterstitialReady);
     kalder->KOnInterstitialFail.Subscribe(this, &AdManager::OnInterstitialFail);
-    kalder->KOnInterstitialShow.Subscribe(this, &AdManager::OnInterstitialShow);
+    kalder->KOnInterstitialShow.Subscribe(this, &AdEventHandler::OnInterstitialShow);
     kalder->KOnInterstitialFailToShow.Subscribe(this, &AdManager::OnInterstitialFailToShow);
-    kalder->KOnInterstitialClick.Subscribe(this, &AdManager::OnInterstitialClick);
+    kalder->KOnInterstitialClick.Subscribe(this, &AdEventHandler::OnInterstitialClick);
     kalder->KOnInterstitialDismiss.Subscribe(this, &AdManager::OnInterstitialDismiss);
     kalder->KOnRewardedReady.Subscribe(this, &AdManager::OnVideoReady);
     kalder->KOnRewardedFail.Subscribe(this, &AdManager::OnVideoFail);
-    kalder->KOnRewardedShow.Subscribe(this, &AdManager::OnVideoShow);
-    kalder->KOnRewardedClick.Subscribe(this, &AdManager::OnVideoClick);
+    kalder->KOnRewardedShow.Subscribe(this, &AdEventHandler::OnVideoShow);
+    kalder->KOnRewardedClick.Subscribe(this, &AdEventHandler::OnVideoClick);
     kalder->KOnRewardedDismiss.Subscribe(this, &AdManager::OnVideoDismiss);
     kalder->KOnRewardedComplete.Subscribe(this, &AdManager::OnVideoComplete);
     kalder->KOnRewardedFailToShow.Subscribe(this, &AdManager::OnVideoFailToShow);
@@ -178,8 +178,6 @@ void AdManager::OnBannerFail(const std::string&) {
     SetStatus(AdType::Banner, false);  // the pending entry stays until HideBanner
 }
 
-void AdManager::OnBannerClick(const std::string&) {}
-
 void AdManager::OnInterstitialReady(const std::string&, double) {
     SetStatus(AdType::Interstitial, true);
 }
@@ -188,8 +186,6 @@ void AdManager::OnInterstitialFail(const std::string&) {
     SetStatus(AdType::Interstitial, false);
     Settle(AdType::Interstitial);
 }
-
-void AdManager::OnInterstitialShow() {}
 
 void AdManager::OnInterstitialFailToShow(const std::string&) {
     Kalder* kalder = Kalder::Instance();
@@ -205,8 +201,6 @@ void AdManager::SettleClosedInterstitial() {
     Settle(AdType::Interstitial);
 }
 
-void AdManager::OnInterstitialClick(const std::string&) {}
-
 void AdManager::OnInterstitialDismiss() {
     SetStatus(AdType::Interstitial, false);
     SettleClosedInterstitial();
@@ -221,14 +215,10 @@ void AdManager::OnVideoFail(const std::string&) {
     Settle(AdType::Rewarded);
 }
 
-void AdManager::OnVideoShow() {}
-
 void AdManager::OnVideoFailToShow(const std::string&) {
     SetStatus(AdType::Rewarded, false);
     Settle(AdType::Rewarded);
 }
-
-void AdManager::OnVideoClick(const std::string&) {}
 
 void AdManager::OnVideoComplete() {
     Settle(AdType::Rewarded);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "sdk/ads/AdEventHandler.h"
 
 class AdEnvironment;
 
@@ -23,7 +24,7 @@ template <class T>
 class TypeBuilder;
 }
 
-class AdManager : public MonoSingleton<AdManager> {
+class AdManager : public MonoSingleton<AdManager>, public AdEventHandler {
 public:
     static constexpr const char* kTypeName = "AdManager";
     static void Reflect(engine::TypeBuilder<AdManager>&) {}
@@ -53,23 +54,18 @@ public:
     void ShowRewardedVideo(Callback grantCallback, Callback dismissCallback);
     void SetAttributionData(const std::string& adId);
 
-    // The facade's events.
-    void OnBannerReady(const std::string& networkName, double ecpm);
-    void OnBannerFail(const std::string& error);
-    void OnBannerClick(const std::string& networkName);
-    void OnInterstitialReady(const std::string& networkName, double ecpm);
-    void OnInterstitialFail(const std::string& error);
-    void OnInterstitialShow();
-    void OnInterstitialFailToShow(const std::string& error);
-    void OnInterstitialClick(const std::string& networkName);
-    void OnInterstitialDismiss();
-    void OnVideoReady(const std::string& networkName, double ecpm);
-    void OnVideoFail(const std::string& errorMessage);
-    void OnVideoShow();
-    void OnVideoFailToShow(const std::string& error);
-    void OnVideoClick(const std::string& networkName);
-    void OnVideoComplete();
-    void OnVideoDismiss();
+    // The facade's events (AdEventHandler); clicks and shows change nothing here.
+    void OnBannerReady(const std::string& networkName, double ecpm) override;
+    void OnBannerFail(const std::string& error) override;
+    void OnInterstitialReady(const std::string& networkName, double ecpm) override;
+    void OnInterstitialFail(const std::string& error) override;
+    void OnInterstitialFailToShow(const std::string& error) override;
+    void OnInterstitialDismiss() override;
+    void OnVideoReady(const std::string& networkName, double ecpm) override;
+    void OnVideoFail(const std::string& errorMessage) override;
+    void OnVideoFailToShow(const std::string& error) override;
+    void OnVideoComplete() override;
+    void OnVideoDismiss() override;
 
     void Start() override;
     void OnApplicationPause(bool paused) override;

@@ -69,7 +69,7 @@ void Kalder::Wire(IAdMediation& adapter) {
     e.IOnInterstitialFailToShow.Subscribe(this, &Kalder::OnInterstitialFailToShow);
     e.IOnInterstitialClick.Subscribe(this, &Kalder::OnInterstitialClick);
     e.IOnInterstitialDismiss.Subscribe(this, &Kalder::OnInterstitialDismiss);
-    e.IOnInterstitialStatusChange.Subscribe(this, &Kalder::OnInterstitialStatusChange);
+    e.IOnInterstitialStatusChange.Subscribe(this, &AdEventHandler::OnInterstitialStatusChange);
     e.IOnRewardedReady.Subscribe(this, &Kalder::OnVideoReady);
     e.IOnRewardedFail.Subscribe(this, &Kalder::OnVideoFail);
     e.IOnRewardedShow.Subscribe(this, &Kalder::OnVideoShow);
@@ -244,10 +244,6 @@ void Kalder::OnInterstitialClick(const std::string& networkName) {
 
 void Kalder::OnInterstitialDismiss() {
     Closed(interCallback, KOnInterstitialDismiss);
-}
-
-void Kalder::OnInterstitialStatusChange(int status) {
-    (void)status;
 }
 
 void Kalder::OnVideoReady(const std::string& networkName, double ecpm) {

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "sdk/ads/AdEventHandler.h"
 #include "sdk/ads/GameStateWhileAd.h"
 #include "sdk/ads/IAdMediation.h"
 #include "sdk/ads/KalderSettings.h"
@@ -28,7 +29,7 @@ template <class T>
 class TypeBuilder;
 }
 
-class Kalder : public engine::Component {
+class Kalder : public engine::Component, public AdEventHandler {
 public:
     static constexpr const char* kTypeName = "Kalder";
     static void Reflect(engine::TypeBuilder<Kalder>& type);
@@ -85,24 +86,23 @@ public:
     // Attaches and wires a further adapter; the earlier one stays attached and subscribed.
     void SetUpMediation();
 
-    // The adapter's events.
-    void OnBannerReady(const std::string& networkName, double ecpm);
-    void OnBannerFail(const std::string& error);
-    void OnBannerClick(const std::string& networkName);
-    void OnInterstitialReady(const std::string& networkName, double ecpm);
-    void OnInterstitialFail(const std::string& error);
-    void OnInterstitialShow();
-    void OnInterstitialFailToShow(const std::string& error);
-    void OnInterstitialClick(const std::string& networkName);
-    void OnInterstitialDismiss();
-    void OnInterstitialStatusChange(int status);
-    void OnVideoReady(const std::string& networkName, double ecpm);
-    void OnVideoFail(const std::string& errorMessage);
-    void OnVideoShow();
-    void OnVideoFailToShow(const std::string& error);
-    void OnVideoClick(const std::string& networkName);
-    void OnVideoComplete();
-    void OnVideoDismiss();
+    // The adapter's events (AdEventHandler).
+    void OnBannerReady(const std::string& networkName, double ecpm) override;
+    void OnBannerFail(const std::string& error) override;
+    void OnBannerClick(const std::string& networkName) override;
+    void OnInterstitialReady(const std::string& networkName, double ecpm) override;
+    void OnInterstitialFail(const std::string& error) override;
+    void OnInterstitialShow() override;
+    void OnInterstitialFailToShow(const std::string& error) override;
+    void OnInterstitialClick(const std::string& networkName) override;
+    void OnInterstitialDismiss() override;
+    void OnVideoReady(const std::string& networkName, double ecpm) override;
+    void OnVideoFail(const std::string& errorMessage) override;
+    void OnVideoShow() override;
+    void OnVideoFailToShow(const std::string& error) override;
+    void OnVideoClick(const std::string& networkName) override;
+    void OnVideoComplete() override;
+    void OnVideoDismiss() override;
 
     void Awake() override;
     void Start() override;

@@ -1,8 +1,10 @@
-// The player bot on the real Level1: it wins each area on its own, within the length a level
-// should have, and plays all five in a row through the finish panel's Next.
+// The player bot on the real levels: it wins each area on its own, within the length a level
+// should have, plays five in a row through the finish panel's Next, and wins the hardest round
+// with a person's reaction time.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -126,6 +128,47 @@ TEST_F(AutoPlayerTest, WinsFiveInARowThroughNext) {
     EXPECT_EQ(Count("LevelRestarted"), 0);
     Run(1.0);  // Next after the fifth: the level goes round to the first area again
     EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 6);
+}
+
+// One level of each later round, each a different mini-game, tuned harder than the first round.
+TEST_F(AutoPlayerTest, WinsALevelOfEveryLaterRoundInTheLengthOfALevel) {
+    const struct {
+        int level;
+        const char* game;
+    } cases[] = {{7, "fishing"}, {13, "face"}, {19, "igloo"}, {25, "bear"}, {26, "drilling"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        StartBot(c.level);
+        PlayRounds(1, now() + 60.0);
+        ASSERT_EQ(bot->records().size(), 1u) << Report();
+        const AutoPlayRecord& r = bot->records().front();
+        EXPECT_EQ(r.game, c.game);
+        EXPECT_TRUE(r.won) << Report();
+        EXPECT_GE(r.Length(), kShortest) << Report();
+        EXPECT_LE(r.Length(), kLongest) << Report();
+        EXPECT_NE(First("LevelLoaded")->fields.find("Levels/Level" + std::to_string(c.level)),
+                  std::string::npos);
+        world.reset();
+        trace.clear();
+    }
+}
+
+// The last round is still fair: a finger that moves a quarter of a second after what the eye
+// saw wins all of it, one level after another through Next.
+TEST_F(AutoPlayerTest, WinsTheLastRoundReactingAQuarterSecondLate) {
+    setenv("FF_BOT_REACTION", "0.25", 1);
+    StartBot(26);
+    unsetenv("FF_BOT_REACTION");
+    PlayRounds(5, now() + 5 * 60.0);
+    ASSERT_EQ(bot->records().size(), 5u) << Report();
+    for (std::size_t i = 0; i < 5; ++i) {
+        const AutoPlayRecord& r = bot->records()[i];
+        EXPECT_EQ(r.game, kGames[i]);
+        EXPECT_TRUE(r.won) << Report();
+        EXPECT_GE(r.Length(), kShortest) << Report();
+        EXPECT_LE(r.Length(), kLongest) << Report();
+    }
+    EXPECT_NE(Report().find("reacting 0.25 s"), std::string::npos) << Report();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The level flow with the real game scene and Level1: the first press starts the level, the
+// The level flow with the real game scene and levels: the first press starts the level, the
 // stored level number picks the area, a result ends the level once, Next and Retry go on.
 
 #include <gtest/gtest.h>
@@ -49,13 +49,13 @@ TEST_F(LevelFlowTest, FreshInstallPlaysTheFirstAreaOfLevel1AtTheFirstPress) {
 }
 
 TEST_F(LevelFlowTest, StoredLevelPicksTheAreaAndMissingLevelsFallBackToLevel1) {
-    // Level 7 has no file: Level1 plays, area (7 - 1) mod 5, and the stored number stays.
-    StartGame(7);
+    // Level 37 has no file: Level1 plays, area (37 - 1) mod 5, and the stored number stays.
+    StartGame(37);
     Step();
     EXPECT_NE(First("LevelLoaded")->fields.find("Levels/Level1"), std::string::npos);
     Press();
     EXPECT_EQ(AreaPlayed(), 1);
-    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 7);
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 37);
 }
 
 TEST_F(LevelFlowTest, StoredLevelBelowOnePlaysAsLevelOne) {
@@ -66,7 +66,8 @@ TEST_F(LevelFlowTest, StoredLevelBelowOnePlaysAsLevelOne) {
 }
 
 TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLevel) {
-    StartGame(4);
+    // Past the last level every number plays Levels/Level1: Next keeps its level object.
+    StartGame(34);
     Step();
     Press();
     Release();
@@ -87,7 +88,7 @@ TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLev
     LevelBehaviour* before = &level();
     levels().ContinueToNextLevel();
     Step();
-    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 5);
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 35);
     EXPECT_EQ(&level(), before);  // the same level object, its next area
     EXPECT_EQ(AreaPlayed(), 4);
     EXPECT_EQ(Count("LevelStarted"), 2);

@@ -73,7 +73,9 @@ TEST_F(RestartTraceTest, NextAndRetryTraceTheLevelBeforeItStartsAndHideTheFinish
             ASSERT_GE(loaded, 0);
             ASSERT_GE(hidden, 0);
             ASSERT_GE(started, 0);
-            EXPECT_NE(trace[loaded].fields.find("\"path\":\"Levels/Level1\""), std::string::npos);
+            const std::string path =
+                "\"path\":\"Levels/Level" + std::to_string(kStored + round * k.levelStep) + "\"";
+            EXPECT_NE(trace[loaded].fields.find(path), std::string::npos);
             EXPECT_LT(shown, hidden);
             EXPECT_LT(loaded, started);
             EXPECT_LT(hidden, started);

@@ -28,7 +28,7 @@ FingerWish FishingTactic::Decide(engine::World& world, double now) {
         lastWindow_ = now - greenSince_;
     }
     wasGreen_ = green;
-    if (green && now - greenSince_ >= kReaction) {
+    if (green && lastWindow_ >= 0.0 && now - greenSince_ >= kReaction) {
         pressedInto_ = now - greenSince_;
         return hold;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Hand fishing: waits for the ring to turn green, presses a reaction time into the green and
-// holds until the fish is caught.
+// Hand fishing: watches one green window go by to learn its rhythm, presses a reaction time
+// into the next green and holds until the fish is caught.
 
 #include "app/bot/AutoPlayTactic.h"
 
