@@ -602,7 +602,7 @@ async function main() {
 
     // The frame time while drilling: wall time between the drill's once-a-second panel lines.
     const drill = trace.filter((l) => l.text.includes('"event":"DrillSurvivorGamePanelDataSent"'));
-    if (drill.length >= 3) {
+    if (drill.length >= 3 && !phone) {  // a phone's run holds under its pause card meanwhile
       const a = JSON.parse(drill[1].text), b = JSON.parse(drill[drill.length - 1].text);
       const ms = (drill[drill.length - 1].at - drill[1].at) / (b.frame - a.frame);
       console.log(`figure: drilling frame time ${ms.toFixed(1)} ms (${(1000 / ms).toFixed(0)} fps)`);
