@@ -29,6 +29,12 @@ if(EMSCRIPTEN)
 else()
   set(FF_ASSETS_PATH ${PROJECT_SOURCE_DIR}/assets)
 endif()
+# Where an install puts the program and the assets, under its prefix; the program looks for
+# the assets by the way from one to the other before it falls back to FF_ASSETS_PATH.
+set(FF_INSTALL_PROGRAM_DIR games)
+set(FF_INSTALL_ASSETS_DIR share/games/frostfinger)
+file(RELATIVE_PATH FF_ASSETS_FROM_PROGRAM /prefix/${FF_INSTALL_PROGRAM_DIR}
+  /prefix/${FF_INSTALL_ASSETS_DIR})
 
 function(ff_add_subdirectories)
   foreach(dir IN LISTS ARGN)

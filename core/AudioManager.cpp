@@ -1,6 +1,8 @@
 #include "core/AudioManager.h"
 
 #include "engine/data/FieldCodecs.h"
+#include "engine/data/Resources.h"
+#include "engine/system/Log.h"
 #include "engine/system/PreferenceStore.h"
 
 void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& type) {
@@ -8,7 +10,9 @@ void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& type) {
         .Field("musicAudioSource", &AudioManager::musicAudioSource)
         .Field("SoundClips", &AudioManager::SoundClips)
         .Method("PlaySound", &AudioManager::PlaySoundIndex)
-        .Method("PlayMusic", &AudioManager::PlayMusic);
+        .Method("PlayMusic", &AudioManager::PlayMusic)
+        .Method("PlaySoundClip", &AudioManager::PlaySoundClip)
+        .Method("PlayMusicSting", &AudioManager::PlayMusicSting);
 }
 
 namespace {
@@ -86,5 +90,38 @@ void AudioManager::PlayMusic() {
     }
     if (engine::AudioSource* source = musicAudioSource.get()) {
         source->Play();
+    }
+}
+
+void AudioManager::PlaySoundClip(const std::string& clipName) {
+    for (std::size_t i = 0; i < SoundClips.size(); ++i) {
+        if (SoundClips[i] && SoundClips[i]->name == clipName) {
+            PlaySound(static_cast<SoundEffectNames>(i));
+            return;
+        }
+    }
+    engine::Log::Warning("AudioManager: no sound clip " + clipName);
+}
+
+std::shared_ptr<const engine::AudioClip> AudioManager::Sting(const std::string& clipName) {
+    for (const auto& clip : _stings) {
+        if (clip->name == clipName) {
+            return clip;
+        }
+    }
+    auto clip = engine::Resources::Load<engine::AudioClip>(clipName);
+    if (clip) {
+        _stings.push_back(clip);
+    }
+    return clip;
+}
+
+void AudioManager::PlayMusicSting(const std::string& clipName) {
+    if (!_isMusicEnabled) {
+        return;
+    }
+    engine::AudioSource* source = musicAudioSource.get();
+    if (const auto clip = Sting(clipName); clip && source) {
+        source->PlayOneShot(clip);
     }
 }

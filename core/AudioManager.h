@@ -3,6 +3,7 @@
 // ("SfxEnabled", "MusicEnabled"; off on a fresh install).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/CustomBehaviour.h"
@@ -35,10 +36,17 @@ public:
     void Initialize(::GameManager* gameManager) override;
     void PlaySound(SoundEffectNames sfxId);
     void PlayMusic();
+    // By the clip's path ("Sounds/Drip"), for data that names an effect rather than its slot.
+    void PlaySoundClip(const std::string& clipName);
+    // A short piece of music over the loop, under the music switch.
+    void PlayMusicSting(const std::string& clipName);
 
 private:
     void PlaySoundIndex(int index) { PlaySound(static_cast<SoundEffectNames>(index)); }
 
+    std::shared_ptr<const engine::AudioClip> Sting(const std::string& clipName);
+
+    std::vector<std::shared_ptr<const engine::AudioClip>> _stings;  // loaded on first play
     bool _isSfxEnabled = false;
     bool _isMusicEnabled = false;
 };

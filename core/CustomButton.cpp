@@ -4,6 +4,7 @@
 #include "core/UIManager.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
+#include "engine/motion/Tween.h"
 
 void CustomButton::Reflect(engine::TypeBuilder<::CustomButton>& type) {
     type.Base<engine::Button>().Field("DontPlayAnimation", &CustomButton::DontPlayAnimation);
@@ -33,6 +34,7 @@ void CustomButton::OnPointerDown(const engine::PointerEventData* eventData) {
         return;
     }
     if (Animates()) {
+        _spring.Kill();
         transform().localScale(mStartScale - glm::vec3(0.1f));
     }
     engine::Button::OnPointerDown(eventData);
@@ -48,7 +50,10 @@ void CustomButton::OnPointerUp(const engine::PointerEventData* eventData) {
     }
     engine::Button::OnPointerUp(eventData);
     if (Animates()) {
-        transform().localScale(mStartScale);
+        // Back to rest past it and settling, so that the release is felt as well as the press.
+        _spring.Kill();
+        _spring = engine::Tween::Scale(transform(), mStartScale, kSpringSeconds)
+                      .SetEase(engine::Ease::OutBack);
     }
     if (eventData) {
         mOnPointerUp.Raise(*eventData);

@@ -1,5 +1,6 @@
 #pragma once
-// The game's button: shrinks and drops 10 units while pressed, and forwards a click to one
+// The game's button: shrinks and drops 10 units while pressed, springs back to its size (a
+// little past it and settling) over kSpringSeconds when released, and forwards a click to one
 // code callback given at initialisation, after the scene-bound click list. A disabled button
 // ignores down, up and click altogether.
 
@@ -10,6 +11,7 @@
 #include "core/GameWidget.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/motion/TweenHandle.h"
 #include "engine/ui/Button.h"
 
 class UIManager;
@@ -17,6 +19,7 @@ class UIManager;
 class CustomButton : public engine::Button, public GameWidget<CustomButton> {
 public:
     static constexpr const char* kTypeName = "CustomButton";
+    static constexpr float kSpringSeconds = 0.2f;
     static void Reflect(engine::TypeBuilder<::CustomButton>& type);
 
     bool DontPlayAnimation = false;
@@ -47,4 +50,5 @@ private:
     bool Animates() const { return !DontPlayAnimation && UIManager() != nullptr; }
 
     glm::vec3 mStartScale{1.0f};
+    engine::TweenHandle _spring;
 };

@@ -22,7 +22,9 @@
 #include "core/LevelManager.h"
 #include "core/MainMenuPanel.h"
 #include "core/SettingsPanel.h"
+#include "core/SoundCue.h"
 #include "core/UIManager.h"
+#include "core/UiSounds.h"
 #include "engine/data/FieldCodecs.h"
 #include "sdk/analytics/AnalyticsTypes.h"
 
@@ -31,6 +33,8 @@ void RegisterFrameTypes(engine::TypeRegistry& registry) {
     registry.Register<EventManager>("EventManager");
     registry.Register<UIManager>("UIManager");
     registry.Register<AudioManager>("AudioManager");
+    registry.Register<SoundCue>("SoundCue");
+    registry.Register<UiSounds>("UiSounds");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<LevelManager>("LevelManager");
     registry.Register<DiamondManager>("DiamondManager");

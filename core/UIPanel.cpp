@@ -3,6 +3,8 @@
 #include "core/UIManager.h"
 #include "core/Utilities.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/motion/Tween.h"
 
 ::UIManager* UIPanel::UIManager() const {
     return _uiManager.get();
@@ -18,9 +20,25 @@ void UIPanel::Initialize(::UIManager* uiManager) {
 }
 
 void UIPanel::ShowPanel() {
+    const engine::CanvasGroup* group = CanvasGroup();
+    const bool hidden = !gameObject().activeInHierarchy() || (group && group->alpha() <= 0.0f);
     gameObject().SetActive(true);
     Utilities::Open(CanvasGroup());
+    if (hidden) {
+        SwellIn();
+    }
     OnPanelShown.Raise(*this);
+}
+
+void UIPanel::SwellIn() {
+    // From a little small to its size, just past it and back, rather than popping up whole.
+    if (!_swell) {
+        _restScale = transform().localScale();
+    }
+    _swell.Kill();
+    transform().localScale(_restScale * kSwellFrom);
+    _swell =
+        engine::Tween::Scale(transform(), _restScale, kSwellSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void UIPanel::HidePanel() {

@@ -4,6 +4,7 @@
 #include "Scripts/Behaviours/CutIgloStoneSubGame.h"
 #include "Scripts/Behaviours/DistortedStonePart.h"
 #include "Scripts/Behaviours/HandRightBehaviour.h"
+#include "Scripts/Behaviours/IgloBuildingSounds.h"
 #include "Scripts/Behaviours/IgloBuildingSurvivorGame.h"
 #include "Scripts/Behaviours/PlaceableIgleStoneBehaviour.h"
 #include "Scripts/Behaviours/PolishIgloElement.h"
@@ -27,4 +28,5 @@ void RegisterIgloBuildingTypes(engine::TypeRegistry& registry) {
     registry.Register<ConstructIgloSubGame>("ConstructIgloSubGame");
     registry.Register<PlaceableIgleStoneBehaviour>("PlaceableIgleStoneBehaviour");
     registry.Register<HandRightBehaviour>("HandRightBehaviour");
+    registry.Register<IgloBuildingSounds>("IgloBuildingSounds");
 }

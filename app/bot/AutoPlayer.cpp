@@ -14,10 +14,10 @@ namespace {
 // A person does not tap a button again at once when the first tap seemed to do nothing.
 constexpr double kTapPause = 0.5;
 
-// FF_BOT_REACTION: seconds between what the bot sees and what its finger does, so a run can
+// FROSTFINGER_BOT_REACTION: seconds between what the bot sees and what its finger does, so a run can
 // show that a person's reaction still wins; 0 (as fast as a frame) when unset or not a number.
 double ReactionFromEnvironment() {
-    const char* text = std::getenv("FF_BOT_REACTION");
+    const char* text = std::getenv("FROSTFINGER_BOT_REACTION");
     if (!text) {
         return 0.0;
     }
@@ -153,13 +153,17 @@ int AutoPlayer::wins() const {
 }
 
 void AutoPlayer::Report(std::ostream& out) const {
+    std::size_t cutOff = 0;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const AutoPlayRecord& r = records_[i];
-        char line[128];
+        char line[160];
         if (r.finished < 0.0) {
-            std::snprintf(line, sizeof line, "autoplay: round %zu, %s: not finished\n", i + 1,
-                          r.game.c_str());
+            // The bot plays on until the run's length is up, so only that ends a round early.
+            std::snprintf(line, sizeof line,
+                          "autoplay: round %zu, %s: cut off by the time limit before its result\n",
+                          i + 1, r.game.c_str());
             out << line;
+            ++cutOff;
             continue;
         }
         std::snprintf(line, sizeof line,
@@ -167,7 +171,11 @@ void AutoPlayer::Report(std::ostream& out) const {
                       r.game.c_str(), r.won ? "won" : "lost", r.Length());
         out << line << (r.margin.empty() ? "" : "; ") << r.margin << '\n';
     }
-    out << "autoplay: " << wins() << " of " << records_.size() << " rounds won";
+    out << "autoplay: " << wins() << " of " << records_.size() - cutOff << " finished rounds won";
+    if (cutOff > 0) {
+        out << "; round " << records_.size() << " cut off by the time limit (a longer --seconds "
+            << "lets it finish)";
+    }
     if (reaction_ > 0.0) {
         char delay[64];
         std::snprintf(delay, sizeof delay, ", reacting %.2f s after what it saw", reaction_);

@@ -205,6 +205,83 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
+// Every variable the program reads, for --help and the manual page.
+struct Variable {
+    const char* name;
+    const char* help;
+};
+
+const std::vector<Variable>& Variables() {
+    static const std::vector<Variable> variables = {
+        {"FROSTFINGER_ASSETS",
+         "folder of the game's assets (default: share/games/frostfinger beside the program's "
+         "folder when installed, else the source tree's)"},
+        {"FROSTFINGER_KEPPA_PHRASE",
+         "pass phrase of the encrypted store (overrides config/keppa.json in the assets)"},
+        {"FROSTFINGER_DEBUG_LINES", "when set, developer debug drawing shows over the scene"},
+        {"FROSTFINGER_RENDER_STATS",
+         "when set, print the last frame's draw calls, meshes, triangles, particles and UI "
+         "quads on exit"},
+        {"FROSTFINGER_STARTUP_STAMP",
+         "when set, a windowed run prints to standard error when its window opened and when "
+         "the first game frame was shown (monotonic clock seconds)"},
+        {"FROSTFINGER_BOT_REACTION",
+         "seconds the --autoplay bot's finger waits after what it saw (a person's: 0.25)"},
+        {"XDG_DATA_HOME",
+         "the data folder is $XDG_DATA_HOME/frostfinger when this is an absolute path"},
+        {"HOME", "otherwise the data folder is $HOME/.local/share/frostfinger"},
+        {"SDL_VIDEODRIVER", "read by SDL: offscreen runs a window's frames without a display"},
+        {"SDL_AUDIODRIVER", "read by SDL: dummy plays silently without a sound device"},
+    };
+    return variables;
+}
+
+// "  name" padded to the help column, then the help wrapped to 80 columns.
+std::string HelpLine(std::string left, std::string_view help) {
+    constexpr std::size_t kColumn = 28;
+    constexpr std::size_t kWidth = 80;
+    std::string text;
+    if (left.size() + 2 > kColumn) {
+        text = left + "\n";
+        left.clear();
+    }
+    left.resize(kColumn, ' ');
+    std::string line = left;
+    std::size_t words = 0;
+    for (std::size_t at = 0; at < help.size();) {
+        const std::size_t space = help.find(' ', at);
+        const std::string_view word = help.substr(at, space - at);
+        at = space == std::string_view::npos ? help.size() : space + 1;
+        if (words > 0 && line.size() + 1 + word.size() > kWidth) {
+            text += line + "\n";
+            line.assign(kColumn, ' ');
+            words = 0;
+        }
+        line += words > 0 ? " " : "";
+        line += word;
+        ++words;
+    }
+    return text + line + "\n";
+}
+
+// Text for a manual page: backslashes and hyphens escaped, no line starting a request.
+std::string Roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out.front() == '.' || out.front() == '\'')) {
+        out.insert(0, "\\&");
+    }
+    return out;
+}
+
 const Flag* FindFlag(std::string_view name) {
     for (const Flag& flag : Flags()) {
         if (name == flag.name) {
@@ -301,10 +378,11 @@ Result CommandLine::Parse(std::span<const std::string> args) {
 }
 
 std::string CommandLine::Synopsis() {
-    return "usage: frostfinger --headless [--seconds S | --frames N] [--fixed-dt S] [--seed N]\n"
-           "                   [--data-dir DIR] [--level N] [--input FILE] [--trace FILE|-]\n"
-           "                   [--screenshot FILE.png [--at S]] [--window WxH] [--stats]\n"
-           "                   [--autoplay | --soak N] [--record FILE]\n"
+    return "usage: frostfinger --headless [--seconds S | --frames N] [--fixed-dt S]\n"
+           "                   [--seed N] [--data-dir DIR] [--level N] [--input FILE]\n"
+           "                   [--trace FILE|-] [--screenshot FILE.png [--at S]]\n"
+           "                   [--window WxH] [--stats] [--autoplay | --soak N]\n"
+           "                   [--record FILE]\n"
            "       frostfinger [--window WxH] ...   (opens a window)\n"
            "       frostfinger --help | --version\n";
 }
@@ -316,15 +394,66 @@ std::string CommandLine::Help() {
         if (*flag.value) {
             left += std::string(" ") + flag.value;
         }
-        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
-        text += left + flag.help + "\n";
+        text += HelpLine(std::move(left), flag.help);
     }
-    text +=
-        "\nenvironment:\n"
-        "  FROSTFINGER_ASSETS        folder of the game's assets (default: the source tree's)\n"
-        "  FROSTFINGER_KEPPA_PHRASE  pass phrase of the encrypted store (overrides\n"
-        "                            config/keppa.json in the assets)\n";
+    text += "\nenvironment:\n";
+    for (const Variable& variable : Variables()) {
+        text += HelpLine(std::string("  ") + variable.name, variable.help);
+    }
     return text;
+}
+
+std::string CommandLine::Manual() {
+    std::string page = ".TH FROSTFINGER 6 \"\" \"frostfinger " FF_VERSION
+                       "\" \"Games\"\n"
+                       ".SH NAME\n"
+                       "frostfinger \\- one-finger arctic survival game\n"
+                       ".SH SYNOPSIS\n"
+                       ".nf\n";
+    std::string synopsis = Synopsis();
+    synopsis.erase(0, synopsis.find("frostfinger"));
+    for (std::size_t at = 0; at < synopsis.size();) {
+        const std::size_t end = synopsis.find('\n', at);
+        std::string line = synopsis.substr(at, end - at);
+        if (line.starts_with("       ")) {
+            line.erase(0, 7);  // "usage: " is not on the page
+        }
+        page += Roff(line) + "\n";
+        at = end == std::string::npos ? end : end + 1;
+    }
+    page +=
+        ".fi\n"
+        ".SH DESCRIPTION\n"
+        "Frostfinger is a game of five arctic trials played with one finger: drill through sea "
+        "ice, catch a fish by hand, thaw a frozen face, build an igloo, and catch and skin a bear. "
+        "Press, drag and release with the mouse or a touch.\n"
+        ".PP\n"
+        "Without \\fB\\-\\-headless\\fR the game opens a window; with it, the game runs without "
+        "one at a fixed frame time, for tests and for the player bot.\n"
+        ".SH OPTIONS\n";
+    for (const Flag& flag : Flags()) {
+        page += ".TP\n\\fB" + Roff(flag.name) + "\\fR";
+        if (*flag.value) {
+            page += " \\fI" + Roff(flag.value) + "\\fR";
+        }
+        page += "\n" + Roff(flag.help) + "\n";
+    }
+    page += ".SH ENVIRONMENT\n";
+    for (const Variable& variable : Variables()) {
+        page += ".TP\n\\fB" + Roff(variable.name) + "\\fR\n" + Roff(variable.help) + "\n";
+    }
+    page +=
+        ".SH EXIT STATUS\n"
+        "0 when the run ends as asked; 1 when it fails (no window, broken game data, a failed "
+        "check); 2 for a usage error or a malformed input script.\n"
+        ".SH FILES\n"
+        ".TP\n"
+        "\\fI/usr/share/games/frostfinger\\fR\n"
+        "the game's assets\n"
+        ".TP\n"
+        "\\fI$XDG_DATA_HOME/frostfinger\\fR\n"
+        "saved progress, preferences and store files\n";
+    return page;
 }
 
 std::string CommandLine::Version() {

@@ -26,6 +26,7 @@ public:
     static Result Parse(std::span<const std::string> args);
 
     static std::string Synopsis();  // the two usage lines
-    static std::string Help();      // the synopsis and one line for every flag
+    static std::string Help();      // the synopsis, every flag and every environment variable
+    static std::string Manual();    // the same as a manual page (roff, section 6)
     static std::string Version();   // "frostfinger 0.1.0"
 };

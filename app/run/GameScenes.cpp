@@ -26,19 +26,13 @@
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/system/AssetsFolder.h"
 #include "engine/system/Log.h"
 #include "engine/ui/UiTypes.h"
 #include "sdk/ads/AdTypes.h"
 
-#ifndef FF_ASSETS_DIR
-#define FF_ASSETS_DIR "assets"
-#endif
-
 std::filesystem::path GameScenes::AssetsFolder() {
-    if (const char* env = std::getenv("FROSTFINGER_ASSETS"); env && *env) {
-        return env;
-    }
-    return FF_ASSETS_DIR;
+    return engine::AssetsFolder::Path();
 }
 
 namespace {

@@ -109,7 +109,8 @@ bool WindowedRun::Start() {
     }
     const int problems = check.get();
     if (!window_) {
-        err_ << "frostfinger: cannot open the window: " << error << '\n';
+        err_ << "frostfinger: cannot open the window: " << error << '\n'
+             << "frostfinger: run with --headless to play without a window\n";
         status_ = 1;
         return false;
     }

@@ -14,11 +14,14 @@ public:
     std::filesystem::path file;  // the file on disk (empty for clips made in code)
     float length = 0.0f;         // seconds; 0 when unknown
 
-    // A clip for file with its length read from a WAV header (0 for other formats).
+    // A clip for file with its length read from the file (WAV or Ogg Vorbis; else 0).
     static std::shared_ptr<AudioClip> FromFile(std::string name, std::filesystem::path file);
 };
 
 // Seconds of sound in a RIFF/WAVE file's bytes; 0 when they are not a readable WAV.
 float WavLength(const std::string& bytes);
+// Seconds of sound in an Ogg Vorbis file's bytes (the last page's sample position over the
+// rate in the identification header); 0 when they are not a readable Ogg Vorbis stream.
+float OggVorbisLength(const std::string& bytes);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonText.h"
+#include "engine/system/AssetsFolder.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -41,8 +42,7 @@ struct State {
 State& S() {
     static State state;
     static const bool rooted = [] {
-        const char* env = std::getenv("FROSTFINGER_ASSETS");
-        state.root = env && *env ? std::filesystem::path(env) : std::filesystem::path("assets");
+        state.root = AssetsFolder::Path();
         return true;
     }();
     (void)rooted;

@@ -9,11 +9,8 @@
 
 #include "engine/data/Layers.h"
 #include "engine/data/Resources.h"
+#include "engine/system/AssetsFolder.h"
 #include "engine/system/Log.h"
-
-#ifndef FF_ASSETS_DIR
-#define FF_ASSETS_DIR "assets"
-#endif
 
 namespace engine {
 namespace {
@@ -80,7 +77,7 @@ PhysicsSettings PhysicsSettings::Load(const std::string& path) {
 }
 
 std::string PhysicsSettings::DefaultPath() {
-    return FF_ASSETS_DIR "/Settings/Physics.json";
+    return (AssetsFolder::Path() / "Settings" / "Physics.json").string();
 }
 
 const PhysicsSettings& PhysicsSettings::Active() {

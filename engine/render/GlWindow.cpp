@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +20,17 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+// With no display SDL falls back to a driver that shows nothing; only asked for is that a window.
+bool DisplayMissing(const GlWindowOptions& options) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the environment's too
+    if (options.offscreen || (asked != nullptr && *asked != '\0')) {
+        return false;
+    }
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = chosen != nullptr ? chosen : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::string& error) {
@@ -27,6 +39,12 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (DisplayMissing(options)) {
+        error = std::string("no display to show it on (SDL found none and fell back to its ") +
+                SDL_GetCurrentVideoDriver() + " driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     RequestContext();

@@ -6,6 +6,9 @@
 //   auto window = engine::GlWindow::Create({.title = "Frostfinger", .size = {540, 960}}, error);
 //   window->drawableSize();   // the viewport, in pixels (HiDPI: larger than the window)
 //   window->Swap();
+//
+// Without a display, and with no video driver asked for, Create fails rather than fall back to a
+// driver that shows nothing.
 
 #include <cstdint>
 #include <memory>

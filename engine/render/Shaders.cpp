@@ -62,6 +62,13 @@ void main() {
                        : 1.0;
     vec3 add = iEmission.rgb * clear + uFogColor * (1.0 - clear);
     vec3 front = base.rgb * Shade(n) * clear;
+    if (uLit) {
+        // A sky-tinted rim on the silhouette gives figures an edge against the snow; faces
+        // that look up (the ground) keep little of it.
+        float facing = max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0);
+        float rim = pow(1.0 - facing, 3.0) * (1.0 - 0.85 * max(n.y, 0.0));
+        front += uAmbientSky * (0.45 * rim * clear);
+    }
 #ifdef TEXTURED
     vUv = aUv;
     vMul = vec4(front, base.a);

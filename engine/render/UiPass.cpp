@@ -102,7 +102,7 @@ void UiPass::AddImage(const UiDrawItem& item) {
     } else {
         Begin(texture, gray ? Mode::GrayScale : Mode::Textured, true);
     }
-    ImageTriangles(image, rect, triangles_);
+    ImageTriangles(image, rect, triangles_, item.scale.y);
     for (const UiVertex& v : triangles_) {
         Vertex(v.position, v.uv, item.color);
     }

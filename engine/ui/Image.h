@@ -9,6 +9,8 @@
 //   (geometry in UiDraw.h):
 //     Horizontal  fillOrigin 0 left, 1 right        Vertical  fillOrigin 0 bottom, 1 top
 //     Radial360   fillOrigin 0 bottom, 1 right, 2 top, 3 left; clockwise by default
+//   type Sliced: the sprite's corners (sliceBorder of its width and height on each side) keep
+//   cornerSize canvas units on screen whatever the rectangle's size; edges and middle stretch.
 
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
@@ -32,6 +34,8 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;  // fit the sprite's aspect inside the rectangle, centred
+    float sliceBorder = 0.25f;    // 0..0.5 of the sprite
+    float cornerSize = 24.0f;     // canvas units
 
     float fillAmount() const { return fillAmount_; }
     void fillAmount(float value);  // clamped to 0..1

@@ -164,17 +164,47 @@ void Radial(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) 
     }
 }
 
+// Nine quads: positions and uvs each cut at the corner size from both ends of each axis.
+void Sliced(const Image& image, const UiRect& rect, float scale, std::vector<UiVertex>& out) {
+    const float corner = std::max(image.cornerSize * scale, 0.0f);
+    const float border = std::clamp(image.sliceBorder, 0.0f, 0.5f);
+    float xs[4], ys[4];
+    const glm::vec2 size = rect.size();
+    const float cx = std::min(corner, size.x * 0.5f);
+    const float cy = std::min(corner, size.y * 0.5f);
+    xs[0] = rect.min.x, xs[1] = rect.min.x + cx, xs[2] = rect.max.x - cx, xs[3] = rect.max.x;
+    ys[0] = rect.min.y, ys[1] = rect.min.y + cy, ys[2] = rect.max.y - cy, ys[3] = rect.max.y;
+    const float uvs[4] = {0.0f, border, 1.0f - border, 1.0f};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) {
+                continue;
+            }
+            const UiVertex a{{xs[i], ys[j]}, {uvs[i], uvs[j]}};
+            const UiVertex b{{xs[i + 1], ys[j]}, {uvs[i + 1], uvs[j]}};
+            const UiVertex c{{xs[i + 1], ys[j + 1]}, {uvs[i + 1], uvs[j + 1]}};
+            const UiVertex d{{xs[i], ys[j + 1]}, {uvs[i], uvs[j + 1]}};
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+    }
+}
+
 }  // namespace
 
-std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect) {
+std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect, float scale) {
     std::vector<UiVertex> out;
-    ImageTriangles(image, rect, out);
+    ImageTriangles(image, rect, out, scale);
     return out;
 }
 
-void ImageTriangles(const Image& image, const UiRect& rect, std::vector<UiVertex>& out) {
+void ImageTriangles(const Image& image, const UiRect& rect, std::vector<UiVertex>& out,
+                    float scale) {
     out.clear();
     if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) {
+        return;
+    }
+    if (image.type == ImageType::Sliced) {
+        Sliced(image, rect, scale, out);
         return;
     }
     const float amount = image.fillAmount();

@@ -67,10 +67,14 @@ struct UiVertex {
 //   Radial360: a pie of fillAmount × 360° around the rect centre, starting at the origin
 //   edge's midpoint (bottom, right, top, left), clockwise unless fillClockwise is false;
 //   the pie is cut by the rectangle (uv follows positions linearly).
+//   Sliced: nine quads, the corners cornerSize × scale pixels (at most half the rect's
+//   side), their uv the outer sliceBorder of the sprite; fill settings do not apply.
 //   fillAmount 0: no triangles. preserveAspect is applied by the renderer, which knows the
 //   sprite's size: shrink the rect to the sprite's aspect about its centre before calling.
-std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect);
+// scale: pixels per canvas unit (UiDrawItem::scale.y), for a sliced image's corners.
+std::vector<UiVertex> ImageTriangles(const Image& image, const UiRect& rect, float scale = 1.0f);
 // The same into `out` (cleared first).
-void ImageTriangles(const Image& image, const UiRect& rect, std::vector<UiVertex>& out);
+void ImageTriangles(const Image& image, const UiRect& rect, std::vector<UiVertex>& out,
+                    float scale = 1.0f);
 
 }  // namespace engine

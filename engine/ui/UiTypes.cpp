@@ -48,6 +48,8 @@ void Image::Reflect(TypeBuilder<Image>& type) {
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect)
+        .Field("sliceBorder", &Image::sliceBorder)
+        .Field("cornerSize", &Image::cornerSize)
         .Field("fillAmount", &Image::fillAmount_);
 }
 
@@ -81,7 +83,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Enum<CanvasScaleMode>({{"Fit", CanvasScaleMode::Fit},
                                     {"MatchWidth", CanvasScaleMode::MatchWidth},
                                     {"MatchHeight", CanvasScaleMode::MatchHeight}});
-    registry.Enum<ImageType>({{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+    registry.Enum<ImageType>({{"Simple", ImageType::Simple},
+                              {"Filled", ImageType::Filled},
+                              {"Sliced", ImageType::Sliced}});
     registry.Enum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                                {"Vertical", FillMethod::Vertical},
                                {"Radial360", FillMethod::Radial360}});

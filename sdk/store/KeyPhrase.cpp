@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/system/AssetsFolder.h"
 #include "sdk/store/Encryptor.h"
 
 namespace Orvanta {
@@ -15,16 +16,10 @@ std::optional<std::string>& Override() {
     return phrase;
 }
 
-std::filesystem::path AssetsFolder() {
-    const char* assets = std::getenv("FROSTFINGER_ASSETS");
-    return assets != nullptr && *assets != '\0' ? std::filesystem::path(assets)
-                                                : std::filesystem::path(FF_ASSETS_DIR);
-}
-
 }  // namespace
 
 std::filesystem::path KeyPhrase::ConfigFile() {
-    return AssetsFolder() / "config" / "keppa.json";
+    return engine::AssetsFolder::Path() / "config" / "keppa.json";
 }
 
 void KeyPhrase::SetOverride(std::optional<std::string> phrase) {

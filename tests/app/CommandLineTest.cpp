@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,19 @@ TEST(CommandLine, HelpListsEveryFlag) {
           "--level N", "--input FILE", "--trace FILE|-", "--screenshot FILE.png", "--at S",
           "--window WxH", "--stats", "--help", "--version", "FROSTFINGER_ASSETS"}) {
         EXPECT_NE(help.find(std::string("\n  ") + flag), std::string::npos) << flag;
+    }
+}
+
+// Long help is wrapped under its column, not run past a terminal's width or cut.
+TEST(CommandLine, HelpFitsEightyColumnsAndKeepsEveryWord) {
+    const std::string help = CommandLine::Help();
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+    for (const char* words : {"share/games/frostfinger", "(monotonic clock seconds)",
+                              "$HOME/.local/share/frostfinger", "(--headless --input FILE)"}) {
+        EXPECT_NE(help.find(words), std::string::npos) << words;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "core/FinishPanel.h"
 #include "core/Haptic.h"
-#include "Scripts/Behaviours/LevelBehaviour.h"
 #include "core/SettingsPanel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -111,6 +111,19 @@ TEST_F(SettingsTest, TogglesShowStoredSwitchesWithoutStoringAnything) {
     EXPECT_FALSE(settings->HapticToggle->isOn());
     EXPECT_TRUE(music().isPlaying());  // music on: it starts with the scene
     EXPECT_FALSE(prefs.HasKey("SfxEnabled"));
+}
+
+TEST_F(SettingsTest, AnEffectNamedByItsClipPlaysLikeItsSlot) {
+    prefs.SetInt("SfxEnabled", 1);
+    Build();
+    audio->SoundClips = {Clip("Sounds/Click"), Clip("Sounds/Drip")};
+    audio->PlaySoundClip("Sounds/Drip");
+    audio->PlaySoundClip("Sounds/Unknown");  // not among the clips: nothing, with a warning
+    ASSERT_EQ(Count("SoundPlayed"), 1);
+    EXPECT_EQ(raised.back(), "SoundPlayed Sounds/Drip");
+    Tap(At(-300));  // sound off
+    audio->PlaySoundClip("Sounds/Drip");
+    EXPECT_EQ(Count("SoundPlayed"), 1);
 }
 
 TEST_F(SettingsTest, FlippingTheSwitchesStoresThemAndActs) {

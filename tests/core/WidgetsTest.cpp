@@ -1,5 +1,7 @@
 // Buttons, toggles and panels driven through the UI's pointer routing.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/HudPanel.h"
@@ -50,8 +52,17 @@ TEST_F(WidgetsTest, ButtonPressShrinksAndDropsThenReleaseRestores) {
         EXPECT_EQ(b.transform().localScale(), k.pressedScale) << k.what;
         EXPECT_FLOAT_EQ(b.transform().localPosition().y, -k.pressedDrop) << k.what;
         Release();
-        EXPECT_EQ(b.transform().localScale(), one) << k.what;
         EXPECT_FLOAT_EQ(b.transform().localPosition().y, 0.0f) << k.what;
+        if (k.pressedScale != one) {
+            // It springs back rather than snapping: past its size on the way, then at rest.
+            float widest = 0.0f;
+            for (int i = 0; i < 20; ++i) {
+                Step();
+                widest = std::max(widest, b.transform().localScale().x);
+            }
+            EXPECT_GT(widest, 1.0f) << k.what;
+        }
+        EXPECT_EQ(b.transform().localScale(), one) << k.what;
         EXPECT_EQ(clicks, k.clicks) << k.what;
         EXPECT_EQ(!target.activeSelf(), k.clicks == 1) << k.what;
         world.DestroyImmediate(&b.gameObject());

@@ -156,9 +156,9 @@ TEST_F(AutoPlayerTest, WinsALevelOfEveryLaterRoundInTheLengthOfALevel) {
 // The last round is still fair: a finger that moves a quarter of a second after what the eye
 // saw wins all of it, one level after another through Next.
 TEST_F(AutoPlayerTest, WinsTheLastRoundReactingAQuarterSecondLate) {
-    setenv("FF_BOT_REACTION", "0.25", 1);
+    setenv("FROSTFINGER_BOT_REACTION", "0.25", 1);
     StartBot(26);
-    unsetenv("FF_BOT_REACTION");
+    unsetenv("FROSTFINGER_BOT_REACTION");
     PlayRounds(5, now() + 5 * 60.0);
     ASSERT_EQ(bot->records().size(), 5u) << Report();
     for (std::size_t i = 0; i < 5; ++i) {

@@ -1,131 +1,156 @@
 #!/usr/bin/env python3
-"""Writes the web app's icons (PNG, 48 to 512 px) and favicon.ico to app/web/icons from the
-game's claw sprite on a polar-night tile. The files are committed; run this again only to
-change them:  python3 tools/icons/make_icons.py [assets/Sprites/Claws.png] [app/web/icons]"""
+"""Makes the desktop icons packaging/icons/frostfinger-<size>.png from a frame of the game.
+
+The built program renders a fixed frame headless (fixed seed, frame time and data folder);
+this script crops the square around the fishing hole, gives it rounded corners and scales it
+to each size by area averaging. The files are committed; run this again only to change them:
+    python3 tools/icons/make_icons.py [build/default/app/frostfinger] [packaging/icons]
+"""
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
 
-import numpy as np
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sprites"))
+import make_sprites  # noqa: E402  (its PNG writer)
 
-SIZES = (48, 72, 96, 128, 144, 192, 256, 384, 512)
-FAVICON_SIZES = (16, 32, 48)
-NIGHT_TOP = np.array([0x1d, 0x3f, 0x5a], float)  # the page's theme, lit towards the top
-NIGHT_BOTTOM = np.array([0x0b, 0x1a, 0x26], float)
-ICE = np.array([0xcf, 0xe6, 0xf5], float)
+SIZES = (16, 32, 48, 64, 128, 256, 512)
+# The frame: level, game seconds, screen size, and the square of it that becomes the icon
+# (left, top, side, in screen pixels from the top left).
+LEVEL, SECONDS, SCREEN = 2, 8.0, (1080, 1920)
+CROP = (0, 440, 1080)
+CORNER = 0.18  # corner radius as a share of the side
+
+
+def render(program, folder):
+    shot = os.path.join(folder, "frame.png")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    subprocess.run([program, "--headless", "--autoplay", "--level", str(LEVEL), "--seconds", str(SECONDS),
+                    "--seed", "1", "--window", "%dx%d" % SCREEN,
+                    "--data-dir", os.path.join(folder, "data"), "--screenshot", shot],
+                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return shot
 
 
 def read_png(path):
-    data = open(path, "rb").read()
-    pos, idat, width = 8, b"", 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour != 6:
-                raise SystemExit(f"{path}: only 8-bit RGBA is read")
+            assert depth == 8 and colour in (2, 6), "8-bit RGB or RGBA only"
         elif kind == b"IDAT":
             idat += body
-        pos += 12 + length
+        at += 12 + length
+    channels = 3 if colour == 2 else 4
     raw = zlib.decompress(idat)
-    stride = width * 4
-    out = np.zeros((height, stride), np.int32)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
     for y in range(height):
         kind = raw[y * (stride + 1)]
-        row = np.frombuffer(raw, np.uint8, stride, y * (stride + 1) + 1).astype(np.int32)
-        up = out[y - 1] if y else np.zeros(stride, np.int32)
-        line = np.zeros(stride, np.int32)
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for x in range(stride):
-            a = line[x - 4] if x >= 4 else 0
-            b = up[x]
-            c = up[x - 4] if x >= 4 else 0
-            if kind == 0:
-                p = 0
-            elif kind == 1:
-                p = a
+            a = line[x - channels] if x >= channels else 0
+            b = previous[x]
+            c = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
             elif kind == 2:
-                p = b
+                line[x] = (line[x] + b) & 255
             elif kind == 3:
-                p = (a + b) >> 1
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x:x + 3]) + (255,) for x in range(0, stride, channels)])
+        previous = line
+    return rows
+
+
+def write_png(path, rows):
+    """Through the sprites' writer, which asks for each pixel by its centre, y up."""
+    size = len(rows)
+    assert all(len(row) == size for row in rows), "square icons only"
+    make_sprites.png(path, size, lambda x, y, s: rows[int(s - y)][int(x)])
+
+
+def weights(size_in, size_out):
+    """For each output index, the input indices it covers and how much of each."""
+    scale = size_in / size_out
+    table = []
+    for o in range(size_out):
+        start, end = o * scale, (o + 1) * scale
+        cover = []
+        for i in range(int(start), min(size_in, int(end) + 1)):
+            w = min(end, i + 1) - max(start, i)
+            if w > 1e-9:
+                cover.append((i, w / scale))
+        table.append(cover)
+    return table
+
+
+def scale(rows, size):
+    """Area-averaged in premultiplied colour, so transparent corners do not darken the edge."""
+    h, w = len(rows), len(rows[0])
+    across, down = weights(w, size), weights(h, size)
+    wide = []
+    for row in rows:
+        pre = [(r * a, g * a, b * a, a) for r, g, b, a in row]
+        wide.append([tuple(sum(pre[i][c] * k for i, k in cover) for c in range(4))
+                     for cover in across])
+    out = []
+    for cover in down:
+        line = []
+        for x in range(size):
+            r, g, b, a = (sum(wide[i][x][c] * k for i, k in cover) for c in range(4))
+            if a <= 0:
+                line.append((0, 0, 0, 0))
             else:
-                q = a + b - c
-                pa, pb, pc = abs(q - a), abs(q - b), abs(q - c)
-                p = a if pa <= pb and pa <= pc else b if pb <= pc else c
-            line[x] = (row[x] + p) & 255
-        out[y] = line
-    return out.reshape(height, width, 4).astype(float) / 255.0
+                line.append(tuple(min(255, int(v / a + 0.5)) for v in (r, g, b)) +
+                            (min(255, int(a + 0.5)),))
+        out.append(line)
+    return out
 
 
-def png_bytes(rgba):
-    height, width, _ = rgba.shape
-    pixels = np.clip(np.rint(rgba * 255), 0, 255).astype(np.uint8)
-    rows = b"".join(b"\0" + pixels[y].tobytes() for y in range(height))
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-    return (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
-def tile(size, art):
-    """The full-bleed tile (maskable: the claws stay inside the middle 80%)."""
-    s = 1024  # drawn large, then boxed down, so that every size has soft edges
-    v = (np.arange(s) + 0.5) / s
-    yy, xx = np.meshgrid(v, v, indexing="ij")
-    shade = np.clip(yy[..., None], 0, 1)
-    rgb = NIGHT_TOP * (1 - shade) + NIGHT_BOTTOM * shade
-    # A faint ice disc behind the claws.
-    d = np.hypot(xx - 0.5, yy - 0.52)
-    glow = np.clip((0.36 - d) / 0.02, 0, 1)[..., None] * 0.22
-    rgb = rgb * (1 - glow) + ICE * glow
-    # The sprite, scaled to 60% and centred, over the tile.
-    inner = int(s * 0.6)
-    src = art.shape[0]
-    idx = np.minimum((np.arange(inner) + 0.5) * src / inner, src - 1).astype(int)
-    sprite = art[idx][:, idx]
-    off = (s - inner) // 2
-    alpha = sprite[..., 3:4]
-    region = rgb[off:off + inner, off:off + inner] / 255.0
-    rgb[off:off + inner, off:off + inner] = (region * (1 - alpha) + sprite[..., :3] * alpha) * 255
-    out = np.concatenate([rgb / 255.0, np.ones((s, s, 1))], axis=2)
-    # Area-weighted box filter down to the target size.
-    edges = np.linspace(0, s, size + 1)
-    weights = np.zeros((size, s))
-    for i in range(size):
-        a, b = edges[i], edges[i + 1]
-        cols = np.arange(s)
-        weights[i] = np.clip(np.minimum(cols + 1, b) - np.maximum(cols, a), 0, None)
-        weights[i] /= weights[i].sum()
-    rows = np.tensordot(weights, out, axes=(1, 0))  # size x s x 4
-    return np.tensordot(rows, weights, axes=(1, 1)).transpose(0, 2, 1)
-
-
-def ico(pngs):
-    header = struct.pack("<HHH", 0, 1, len(pngs))
-    offset = 6 + 16 * len(pngs)
-    entries, bodies = b"", b""
-    for size, body in pngs:
-        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(body), offset)
-        offset += len(body)
-        bodies += body
-    return header + entries + bodies
+def rounded(rows):
+    """Alpha of a rounded square, the corner edge smoothed over 4x4 samples a pixel."""
+    side = len(rows)
+    radius = CORNER * side
+    out = []
+    for y, row in enumerate(rows):
+        line = []
+        for x, (r, g, b, _) in enumerate(row):
+            inside = 0
+            for sy in range(4):
+                for sx in range(4):
+                    px, py = x + (sx + 0.5) / 4, y + (sy + 0.5) / 4
+                    cx = min(max(px, radius), side - radius)
+                    cy = min(max(py, radius), side - radius)
+                    inside += (px - cx) ** 2 + (py - cy) ** 2 <= radius ** 2
+            line.append((r, g, b, inside * 255 // 16))
+        out.append(line)
+    return out
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = os.path.dirname(os.path.dirname(here))
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets/Sprites/Claws.png")
-    out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "app/web/icons")
-    os.makedirs(out, exist_ok=True)
-    art = read_png(src)
+    program = sys.argv[1] if len(sys.argv) > 1 else "build/default/app/frostfinger"
+    target = sys.argv[2] if len(sys.argv) > 2 else "packaging/icons"
+    os.makedirs(target, exist_ok=True)
+    with tempfile.TemporaryDirectory() as folder:
+        frame = read_png(render(program, folder))
+    left, top, side = CROP
+    square = [row[left:left + side] for row in frame[top:top + side]]
+    base = rounded(scale([[px[:3] + (255,) for px in row] for row in square], SIZES[-1]))
     for size in SIZES:
-        with open(os.path.join(out, f"icon-{size}.png"), "wb") as f:
-            f.write(png_bytes(tile(size, art)))
-    with open(os.path.join(out, "favicon.ico"), "wb") as f:
-        f.write(ico([(size, png_bytes(tile(size, art))) for size in FAVICON_SIZES]))
+        icon = base if size == SIZES[-1] else scale(base, size)
+        write_png(os.path.join(target, "frostfinger-%d.png" % size), icon)
 
 
 if __name__ == "__main__":

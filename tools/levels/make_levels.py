@@ -278,7 +278,7 @@ def table(rows):
            "",
            "The bot's columns are what `frostfinger --autoplay` reported playing levels 1 to 30 in",
            "one run through Next (`tools/levels/measure_margins.py`), as fast as a frame and with",
-           "`FF_BOT_REACTION=0.25`: its finger moving a quarter of a second after what it saw.",
+           "`FROSTFINGER_BOT_REACTION=0.25`: its finger moving a quarter of a second after what it saw.",
            "Drilling: the speed it held (the band is 0.25 to 0.7). Fishing: how far into the green",
            "it pressed, of how long the green lasts (it watches one green go by first). Bear: how",
            "much of the bear's 3 s under the cage was left. Face and igloo: the time to finish.",

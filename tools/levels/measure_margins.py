@@ -23,7 +23,7 @@ LINE = re.compile(r"autoplay: round (\d+), (\w+): (won|lost), ([\d.]+) s from th
 def play(program, reaction):
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     if reaction:
-        env["FF_BOT_REACTION"] = str(reaction)
+        env["FROSTFINGER_BOT_REACTION"] = str(reaction)
     with tempfile.TemporaryDirectory() as data:
         out = subprocess.run([program, "--headless", "--data-dir", data, "--autoplay",
                               "--seconds", "900"], env=env, capture_output=True, text=True,

@@ -217,8 +217,7 @@ def bear_to_template(p):
 
 def leg(name, x, z):
     return obj(name, (x, -0.17, z), children=[
-        mesh("Mesh", (0, -0.27, 0), (0.24, 0.29, 0.24), "Meshes/Capsule", "Materials/BearFur"),
-        mesh("Paw", (0, -0.52, 0.05), (0.24, 0.1, 0.3), "Meshes/Sphere", "Materials/BearFur"),
+        mesh("Mesh", (0, 0, 0), None, "Meshes/BearLeg", "Materials/BearFur"),
     ])
 
 
@@ -239,7 +238,7 @@ def cut_paths():
 def bear(start):
     body = obj("Body", (0, 0.55, -0.5), children=[
         obj("Torso", (0, TORSO_Y - 0.55, 0.5), children=[
-            mesh("Fur", (0, 0, 0), (2 * RX, 2 * RY, 2 * RZ), "Meshes/Sphere", "Materials/BearFur"),
+            mesh("Fur", (0, 0, 0), None, "Meshes/BearTorso", "Materials/BearFur"),
             mesh("Flesh", (0, 0, 0), None, "Meshes/BearFlesh", "Materials/BearFlesh"),
             obj("Skin", components=[{"type": "SkinnedMeshRenderer", "mesh": "Meshes/BearSkin",
                                      "material": "Materials/BearSkin"}]),
@@ -250,17 +249,7 @@ def bear(start):
             leg("LegBackRight", 0.24, -0.45),
         ]),
         obj("Head", (0, 0.32, 1.22), children=[
-            mesh("Skull", (0, 0.06, 0.22), (0.46, 0.42, 0.5), "Meshes/Sphere",
-                 "Materials/BearFur"),
-            mesh("Snout", (0, -0.02, 0.46), (0.24, 0.2, 0.3), "Meshes/Sphere",
-                 "Materials/BearMuzzle"),
-            mesh("Nose", (0, 0.04, 0.6), (0.11, 0.08, 0.07), "Meshes/Sphere", "Materials/Dark"),
-            mesh("EyeLeft", (-0.12, 0.16, 0.42), 0.065, "Meshes/Sphere", "Materials/Dark"),
-            mesh("EyeRight", (0.12, 0.16, 0.42), 0.065, "Meshes/Sphere", "Materials/Dark"),
-            mesh("EarLeft", (-0.16, 0.29, 0.16), (0.14, 0.14, 0.07), "Meshes/Sphere",
-                 "Materials/BearFur"),
-            mesh("EarRight", (0.16, 0.29, 0.16), (0.14, 0.14, 0.07), "Meshes/Sphere",
-                 "Materials/BearFur"),
+            mesh("Skull", (0, 0, 0), None, "Meshes/BearHead", "Materials/BearFur"),
         ]),
     ])
     # The legs hang from the torso; moving them under Body keeps them with it when it rears.
@@ -274,6 +263,8 @@ def bear(start):
          "_bearSpeed": BEAR_SPEED},
         {"type": "Animator", "controller": "Controllers/Bear"},
     ], children=[
+        mesh("Shadow", (0, 0.006, 0.15), (1.5, 1, 2.7), "Meshes/ContactShadow",
+             "Materials/ContactShadow"),
         body,
         obj("Collider", tag="Bear", layer="Bear", components=[
             {"type": "BoxCollider", "size": [0.9, 1.25, 2.1], "center": [0, 0.62, 0.15]}]),
@@ -291,21 +282,21 @@ def cage():
         x = -w / 2 + w * i / n_long
         for z in (-d / 2, d / 2):
             bars.append(mesh("BarX%d%s" % (i, "F" if z < 0 else "B"), (x, 0, z), (0.04, h, 0.04),
-                             "Meshes/Box", steel))
+                             "Meshes/BevelBlock", steel))
     for i in range(1, n_short):
         z = -d / 2 + d * i / n_short
         for x in (-w / 2, w / 2):
             bars.append(mesh("BarZ%d%s" % (i, "L" if x < 0 else "R"), (x, 0, z), (0.04, h, 0.04),
-                             "Meshes/Box", steel))
+                             "Meshes/BevelBlock", steel))
     for y in (-h / 2, h / 2):
         tag = "Bottom" if y < 0 else "Top"
         for z in (-d / 2, d / 2):
             bars.append(mesh("%sRail%s" % (tag, "F" if z < 0 else "B"), (0, y, z),
-                             (w, 0.06, 0.06), "Meshes/Box", steel))
+                             (w, 0.06, 0.06), "Meshes/BevelBlock", steel))
         for x in (-w / 2, w / 2):
             bars.append(mesh("%sRail%s" % (tag, "L" if x < 0 else "R"), (x, y, 0),
-                             (0.06, 0.06, d), "Meshes/Box", steel))
-    bars.append(mesh("CrossBar", (0, h / 2, 0), (0.06, 0.06, d), "Meshes/Box", steel))
+                             (0.06, 0.06, d), "Meshes/BevelBlock", steel))
+    bars.append(mesh("CrossBar", (0, h / 2, 0), (0.06, 0.06, d), "Meshes/BevelBlock", steel))
     bars.append(mesh("Hook", (0, h / 2 + 0.08, 0), 0.22, "Meshes/Torus", steel,
                      rotation=(0, 0, 90)))
     ahead = bear_to_template((0, 0, CAGE_AHEAD))
@@ -314,6 +305,7 @@ def cage():
         {"type": "Rigidbody", "mass": 30, "isKinematic": True, "useGravity": False},
         {"type": "BoxCollider", "enabled": False, "size": list(CAGE_SIZE)},
         {"type": "Animator", "enabled": False, "controller": "Controllers/CageDrop"},
+        {"type": "SoundCue"},
         {"type": "CageBehaviour",
          "_animator": {"ref": "Cage"},
          "_rb": {"ref": "Cage"},
@@ -332,11 +324,11 @@ def gibbet(hang):
     top = hang[1] + CAGE_SIZE[1] / 2 + 0.6
     post = (hang[0], 0, hang[2] + 1.3)
     return obj("Gibbet", children=[
-        mesh("Post", (post[0], top / 2, post[2]), (0.18, top + 0.1, 0.18), "Meshes/Box",
+        mesh("Post", (post[0], top / 2, post[2]), (0.18, top + 0.1, 0.18), "Meshes/BevelBlock",
              "Materials/Wood"),
-        mesh("Arm", (hang[0], top, (hang[2] + post[2]) / 2), (0.14, 0.14, 1.6), "Meshes/Box",
+        mesh("Arm", (hang[0], top, (hang[2] + post[2]) / 2), (0.14, 0.14, 1.6), "Meshes/BevelBlock",
              "Materials/Wood"),
-        mesh("Brace", (hang[0], top - 0.35, post[2] - 0.35), (0.1, 0.1, 0.95), "Meshes/Box",
+        mesh("Brace", (hang[0], top - 0.35, post[2] - 0.35), (0.1, 0.1, 0.95), "Meshes/BevelBlock",
              "Materials/Wood", rotation=(45, 0, 0)),
         mesh("Rope", (hang[0], top - 0.3, hang[2]), (0.035, 0.6, 0.035), "Meshes/Cylinder",
              "Materials/Rope"),
@@ -420,6 +412,7 @@ def template():
         {"type": "BearSkinningSurvivorGame",
          "_hintText": "Tap while the bear stands under the green cage, then hold to skin it.",
          "_subGames": [{"ref": "Catching"}, {"ref": "Skinning"}]},
+        {"type": "BearSkinningSurvivorSounds"},
     ], children=children)
 
 

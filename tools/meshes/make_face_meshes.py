@@ -140,13 +140,13 @@ def part(name, position, scale, mesh, material, rotation=None, **extra):
 
 def face():
     pieces = ice_pieces()
-    head = part("Head", [0, 0, 0], 1.1, "Meshes/Sphere", "Materials/FaceSkin",
+    head = part("Head", [0, 0, 0], 1.1, "Meshes/FaceHead", "Materials/FaceSkin",
                 layer="FaceCollider")
     head["components"].append({"type": "SphereCollider", "radius": 0.53})
     features = [
         head,
         part("HoodBack", [0, 0.04, 0.45], 1.5, "Meshes/Sphere", "Materials/Parka"),
-        part("HoodTrim", [0, 0.02, -0.1], [1, 1, 1.2], "Meshes/HoodTrim",
+        part("HoodTrim", [0, 0.02, -0.1], [1, 1, 1.2], "Meshes/HoodRuff",
              "Materials/ParkaTrim", rotation=[90, 0, 0]),
         part("Shoulders", [0, -0.98, 0.25], [0.9, 1.0, 0.7], "Meshes/Capsule",
              "Materials/Parka", rotation=[0, 0, 90]),
@@ -158,9 +158,9 @@ def face():
              "Materials/Dark"),
         part("PupilRight", [0.185, 0.095, -0.537], [0.07, 0.07, 0.02], "Meshes/Sphere",
              "Materials/Dark"),
-        part("BrowLeft", [-0.19, 0.225, -0.48], [0.15, 0.03, 0.04], "Meshes/Box",
+        part("BrowLeft", [-0.19, 0.225, -0.48], 1, "Meshes/FaceBrow",
              "Materials/Snow", rotation=[0, 0, 8]),
-        part("BrowRight", [0.19, 0.225, -0.48], [0.15, 0.03, 0.04], "Meshes/Box",
+        part("BrowRight", [0.19, 0.225, -0.48], 1, "Meshes/FaceBrow",
              "Materials/Snow", rotation=[0, 0, -8]),
         part("Nose", [0, -0.04, -0.555], [0.12, 0.15, 0.12], "Meshes/Sphere",
              "Materials/FaceNose"),

@@ -257,7 +257,7 @@ def snow_field():
     y, h = BANK_CENTER[1], BANK_SIZE[1]
     pieces = [("SnowField", (x0, left, z0, z1)), ("SnowFieldBehind", (left, x1, back, z1))]
     return [obj(name, ((a + b) / 2, y, (c + d) / 2), scale_=(b - a, h, d - c),
-                components=[mesh("Meshes/Box", "Materials/IceSnow")])
+                components=[mesh("Meshes/Box", "Materials/SnowBank")])
             for name, (a, b, c, d) in pieces]
 
 
@@ -284,12 +284,11 @@ def cut_stage():
     ], children=[
         obj("Saw", (0, 0.03, -0.09), children=[
             # a snow saw: a tall blade whose lower edge does the cutting
-            obj("Blade", (0, 0.17, 0.05), scale_=(0.008, 0.36, 0.55),
-                components=[mesh("Meshes/Box", "Materials/Steel")]),
+            obj("Blade", (0, 0.17, 0.05), components=[mesh("Meshes/SawBlade", "Materials/Steel")]),
             obj("Back", (0, 0.35, 0.05), scale_=(0.016, 0.03, 0.55),
                 components=[mesh("Meshes/Box", "Materials/DrillSteel")]),
-            obj("Handle", (0, 0.36, -0.27), rotation=(-25, 0, 0), scale_=(0.045, 0.22, 0.08),
-                components=[mesh("Meshes/Box", "Materials/Wood")]),
+            obj("Handle", (0, 0.36, -0.27), rotation=(-25, 0, 0),
+                components=[mesh("Meshes/SawHandle", "Materials/Wood")]),
         ]),
         obj("Groove", (0, -0.001, 0), scale_=(0.014, 0.002, BLOCK[2]),
             components=[mesh("Meshes/Box", "Materials/Dark")]),
@@ -402,7 +401,7 @@ def construct_stage():
     for i, (pos, euler, size) in enumerate(slot_list):
         cap = i == len(slot_list) - 1
         slot_objs.append(obj(f"Slot{i}", pos, rotation=euler, scale_=size, components=[
-            mesh("Meshes/IglooCap" if cap else "Meshes/Box",
+            mesh("Meshes/IglooCap" if cap else "Meshes/BevelBlock",
                  "Materials/IglooBlock" if i < BUILT else "Materials/IglooGhost")]))
     landing = euler_mat(PLACE_LANDING)
     stack = []
@@ -439,7 +438,7 @@ def construct_stage():
             {"type": "PlaceableIgleStoneBehaviour",
              "SkinnedMeshRenderer": ref(f"ConstructStage/Stack/Stone{i}/Mesh", "SkinnedMeshRenderer")}],
             children=[obj("Mesh", rotation=mat_euler(local), scale_=block_size, components=[
-                {"type": "SkinnedMeshRenderer", "enabled": shown, "mesh": "Meshes/Box",
+                {"type": "SkinnedMeshRenderer", "enabled": shown, "mesh": "Meshes/BevelBlock",
                  "material": "Materials/IglooBlock"}])]))
     door = obj("Door", add(IGLOO_AT, (0, 0, -IGLOO_RADIUS - 0.1)), components=[], children=[
         obj("Tunnel", (0, 0.3, 0), rotation=(90, 0, 0), scale_=(0.7, 0.5, 0.6),
@@ -471,7 +470,8 @@ def template():
                             "_hintText": "Hold to saw, rub three sides smooth, hold to build.",
                             "_subGames": [ref("CutStage", "CutIgloStoneSubGame"),
                                           ref("PolishStage", "PolishIgloStoneSubGame"),
-                                          ref("ConstructStage", "ConstructIgloSubGame")]}],
+                                          ref("ConstructStage", "ConstructIgloSubGame")]},
+                           {"type": "IgloBuildingSounds"}],
             "children": [cut_stage(), polish_stage(), construct_stage()]}
 
 

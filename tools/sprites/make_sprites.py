@@ -83,6 +83,94 @@ def needle(x, y, s):
     return (255, 255, 255, int(255 * a))
 
 
+def rounded_box(x, y, lo, hi, radius):
+    """Signed distance (pixels) from (x, y) to a rectangle lo..hi with rounded corners."""
+    cx, cy = (lo + hi) / 2, (lo + hi) / 2
+    hx, hy = (hi - lo) / 2 - radius, (hi - lo) / 2 - radius
+    qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    return outside + min(max(qx, qy), 0.0) - radius
+
+
+def panel(x, y, s):
+    # A white card with rounded corners over a soft shadow a little below it, for sliced
+    # images: the image's colour tints the card, the shadow stays dark.
+    margin, radius, blur, drop = 8.0, 18.0, 7.0, 3.0
+    fill = min(1.0, max(0.0, 0.5 - rounded_box(x, y, margin, s - margin, radius)))
+    d = rounded_box(x, y + drop, margin, s - margin, radius)
+    shade = 0.32 * min(1.0, max(0.0, 1.0 - d / blur)) if d > -blur else 0.32
+    alpha = fill + shade * (1.0 - fill)
+    if alpha <= 0.0:
+        return (0, 0, 0, 0)
+    grey = int(round(255 * fill / alpha))
+    return (grey, grey, grey, int(round(255 * alpha)))
+
+
+def coverage(d):
+    """Antialiased coverage of a shape from its signed distance in pixels."""
+    return min(1.0, max(0.0, 0.5 - d))
+
+
+def arcs(x, y, cx, cy, radii, width, half_angle, facing):
+    # Sound waves: rings around (cx, cy) kept within half_angle of the facing direction.
+    d = 1e9
+    r = math.hypot(x - cx, y - cy)
+    a = math.atan2(y - cy, (x - cx) * facing)
+    if abs(a) <= half_angle:
+        for radius in radii:
+            d = min(d, abs(r - radius) - width)
+    return d
+
+
+def icon(d):
+    a = coverage(d)
+    return (255, 255, 255, int(round(255 * a))) if a > 0 else (0, 0, 0, 0)
+
+
+def vibration(x, y, s):
+    # A phone between two pairs of shake marks.
+    k = s / 64.0
+    phone = rounded_box_xy(x, y, 22 * k, 10 * k, 42 * k, 54 * k, 5 * k)
+    screen = rounded_box_xy(x, y, 26 * k, 17 * k, 38 * k, 46 * k, 1.5 * k)
+    shape = max(phone, -screen)
+    marks = min(arcs(x, y, 32 * k, 32 * k, (16 * k, 24 * k), 1.8 * k, 0.5, 1),
+                arcs(x, y, 32 * k, 32 * k, (16 * k, 24 * k), 1.8 * k, 0.5, -1))
+    return icon(min(shape, marks))
+
+
+def rounded_box_xy(x, y, x0, y0, x1, y1, radius):
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    hx, hy = (x1 - x0) / 2 - radius, (y1 - y0) / 2 - radius
+    qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - radius
+
+
+def music(x, y, s):
+    # Two beamed notes.
+    k = s / 64.0
+    heads = min(math.hypot((x - 20 * k) / 1.25, y - 16 * k) - 6 * k,
+                math.hypot((x - 44 * k) / 1.25, y - 22 * k) - 6 * k)
+    stems = min(rounded_box_xy(x, y, 25 * k, 16 * k, 29 * k, 52 * k, 1 * k),
+                rounded_box_xy(x, y, 49 * k, 22 * k, 53 * k, 58 * k, 1 * k))
+    # The beam rises from the first stem's top to the second's.
+    t = min(1.0, max(0.0, (x - 25 * k) / (28 * k)))
+    beam_y = 48 * k + 6 * k * t
+    beam = max(abs(y - beam_y) - 4 * k, max(25 * k - x, x - 53 * k))
+    return icon(min(heads, stems, beam))
+
+
+def sound(x, y, s):
+    # A speaker cone with two waves.
+    k = s / 64.0
+    box = rounded_box_xy(x, y, 8 * k, 24 * k, 20 * k, 40 * k, 1.5 * k)
+    # The cone: between x 18 and 34, widening from the box's height to most of the icon's.
+    t = (x - 18 * k) / (16 * k)
+    half = (8 + 12 * min(1.0, max(0.0, t))) * k
+    cone = max(abs(y - 32 * k) - half, max(18 * k - x, x - 34 * k))
+    waves = arcs(x, y, 34 * k, 32 * k, (10 * k, 19 * k), 2 * k, 0.8, 1)
+    return icon(min(box, cone, waves))
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "Sprites")
@@ -91,6 +179,10 @@ def main():
     png(os.path.join(folder, "Disc.png"), 64, disc)
     png(os.path.join(folder, "Claws.png"), 256, claws)
     png(os.path.join(folder, "Needle.png"), 64, needle)
+    png(os.path.join(folder, "Panel.png"), 64, panel)
+    png(os.path.join(folder, "IconVibration.png"), 64, vibration)
+    png(os.path.join(folder, "IconMusic.png"), 64, music)
+    png(os.path.join(folder, "IconSound.png"), 64, sound)
 
 
 if __name__ == "__main__":

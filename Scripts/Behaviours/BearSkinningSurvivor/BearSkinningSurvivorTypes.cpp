@@ -3,6 +3,7 @@
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearCatchingSubGame.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearSkinningSurvivorGame.h"
+#include "Scripts/Behaviours/BearSkinningSurvivor/BearSkinningSurvivorSounds.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/CageBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/SkinningSubGame.h"
 #include "engine/data/FieldCodecs.h"
@@ -13,4 +14,5 @@ void RegisterBearSkinningSurvivorTypes(engine::TypeRegistry& registry) {
     registry.Register<SkinningSubGame>("SkinningSubGame");
     registry.Register<BearBehaviour>("BearBehaviour");
     registry.Register<CageBehaviour>("CageBehaviour");
+    registry.Register<BearSkinningSurvivorSounds>("BearSkinningSurvivorSounds");
 }

@@ -1,6 +1,7 @@
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorTypes.h"
 
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorGame.h"
+#include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorSounds.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/Lighter.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/LighterIceDetector.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/PlayerFace.h"
@@ -11,4 +12,5 @@ void RegisterFaceCleaningSurvivorTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayerFace>("PlayerFace");
     registry.Register<Lighter>("Lighter");
     registry.Register<LighterIceDetector>("LighterIceDetector");
+    registry.Register<FaceCleaningSurvivorSounds>("FaceCleaningSurvivorSounds");
 }

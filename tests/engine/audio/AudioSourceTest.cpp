@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/audio/AudioSource.h"
@@ -124,6 +125,55 @@ TEST(WavLengthTest, ReadsTheDataChunkAgainstTheByteRate) {
     EXPECT_FLOAT_EQ(WavLength(wav), 0.5f);
     EXPECT_FLOAT_EQ(WavLength(wav.substr(0, wav.size() - 4000)), 0.25f);  // truncated
     EXPECT_FLOAT_EQ(WavLength("OggS...."), 0.0f);
+}
+
+// An Ogg page header: capture pattern, version, flags, sample position, then filler up to the
+// segment count (one segment of `segment` bytes).
+std::string OggPage(std::uint64_t granule, unsigned char flags = 0, unsigned char segment = 30,
+                    unsigned char version = 0) {
+    std::string page = "OggS";
+    page += static_cast<char>(version);
+    page += static_cast<char>(flags);
+    for (int i = 0; i < 8; ++i) {
+        page += static_cast<char>((granule >> (8 * i)) & 255);
+    }
+    page.append(12, '\0');  // serial, sequence, checksum
+    page += '\x01';
+    page += static_cast<char>(segment);
+    return page;
+}
+
+std::string VorbisIdentification(std::uint32_t rate) {
+    std::string packet = "\x01vorbis";
+    packet.append(4, '\0');  // version
+    packet += '\x01';        // channels
+    for (int i = 0; i < 4; ++i) {
+        packet += static_cast<char>((rate >> (8 * i)) & 255);
+    }
+    packet.resize(30, '\0');
+    return packet;
+}
+
+TEST(OggVorbisLengthTest, ReadsTheLastPagesSamplePositionAgainstTheRate) {
+    const std::string head = OggPage(0, 2) + VorbisIdentification(44100);
+    const std::string audio(200, '\x55');
+    const struct {
+        const char* what;
+        std::string bytes;
+        float seconds;
+    } cases[] = {
+        {"whole stream", head + OggPage(11025) + audio + OggPage(22050, 4) + audio, 0.5f},
+        {"cut inside its last page", head + OggPage(11025) + audio, 0.25f},
+        {"a last page that ends no packet", head + OggPage(11025) + audio + OggPage(~0ull), 0.25f},
+        {"capture pattern inside audio", head + OggPage(22050, 4) + "OggS\x07" + audio, 0.5f},
+        {"no identification packet", OggPage(0, 2) + std::string(30, '\0') + OggPage(22050), 0.0f},
+        {"rate zero", OggPage(0, 2) + VorbisIdentification(0) + OggPage(22050), 0.0f},
+        {"not Ogg", "RIFF" + std::string(60, '\0'), 0.0f},
+        {"empty", "", 0.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(OggVorbisLength(c.bytes), c.seconds) << c.what;
+    }
 }
 
 }  // namespace

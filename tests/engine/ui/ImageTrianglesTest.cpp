@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Image.h"
@@ -83,6 +84,44 @@ TEST(ImageTriangles, RadialClockwiseFromBottomFillsTheLeftSideFirst) {
     for (const UiVertex& v : ImageTriangles(image, {{0, 0}, {100, 100}})) {
         EXPECT_LE(v.position.x, 50.0f + 1e-3f);  // bottom → left quadrant
         EXPECT_LE(v.position.y, 50.0f + 1e-3f);
+    }
+}
+
+// The corners keep their size in pixels (scaled), shrink to half a side that is too short, and
+// always show the sprite's corners; the nine pieces still cover the rectangle exactly.
+TEST(ImageTriangles, SlicedCornersKeepTheirSizeAndTheSpritesCorners) {
+    struct Case {
+        UiRect rect;
+        float scale;
+        float corner;  // expected corner width and height on screen
+    };
+    const Case cases[] = {
+        {{{0, 0}, {400, 100}}, 1.0f, 24.0f},
+        {{{0, 0}, {400, 100}}, 2.0f, 48.0f},
+        {{{10, 10}, {40, 400}}, 1.0f, 15.0f},  // narrower than two corners: x clamps to half
+    };
+    for (const Case& k : cases) {
+        Image image;
+        image.type = ImageType::Sliced;
+        image.cornerSize = 24.0f;
+        image.sliceBorder = 0.3f;
+        image.fillAmount(0.2f);  // ignored
+        const auto tris = ImageTriangles(image, k.rect, k.scale);
+        const glm::vec2 size = k.rect.size();
+        EXPECT_NEAR(Area(tris), size.x * size.y, 1.0f);
+        EXPECT_TRUE(AllInside(tris, k.rect));
+        const float cx = std::min(k.corner, size.x * 0.5f);
+        for (const UiVertex& v : tris) {
+            if (v.position.x == k.rect.min.x + cx && 2 * cx < size.x) {
+                EXPECT_FLOAT_EQ(v.uv.x, 0.3f);  // where the corners meet, both sides' seams
+            }
+            if (v.position.x == k.rect.min.x) {
+                EXPECT_FLOAT_EQ(v.uv.x, 0.0f);
+            }
+            if (v.position.y == k.rect.max.y) {
+                EXPECT_FLOAT_EQ(v.uv.y, 1.0f);
+            }
+        }
     }
 }
 
