@@ -1,14 +1,15 @@
 'use strict';
 // The offline copy of one build: all of its files in one cache named by the build's version.
 // A new build's worker fetches every file of its own before it takes over, and then drops the
-// old copy, so a page never gets files of two builds.
+// old copy, so a page never gets files of two builds. Its fetches revalidate: what the page has
+// just loaded comes from the browser's cache, anything newer from the server.
 const VERSION = '@FF_VERSION@';
 const FILES = @FF_FILES@;
 const CACHE = `frostfinger-${VERSION}`;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 
