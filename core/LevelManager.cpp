@@ -1,5 +1,6 @@
 #include "core/LevelManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Scripts/Behaviours/LevelBehaviour.h"
@@ -89,7 +90,9 @@ void LevelManager::InitialStartGame() {
 }
 
 void LevelManager::ContinueToNextLevel() {
-    PlayerData::CurrentLevelId(PlayerData::CurrentLevelId() + 1);
+    // The last level is played again rather than counted past.
+    PlayerData::CurrentLevelId(
+        std::min(PlayerData::CurrentLevelId() + 1, PlayerData::kMostLevelId));
     // Every level plays its own template: going on to one that has another swaps the level
     // object, or level 6 would replay level 1's content until the game scene starts again.
     if (!_forcedPlayLevel) {

@@ -7,7 +7,10 @@ public:
     static constexpr const char* kCurrentLevelIdKey = "CurrentLevelId";
     static constexpr const char* kCurrentHandTypeKey = "CurrentHandType";
 
-    // 1-based; 1 when absent.
+    // The stored level is held to 1 ... kMostLevelId, so that the next level's number is
+    // always a number.
+    static constexpr int kMostLevelId = 1'000'000;
+    // 1-based; 1 when absent. A stored value outside the range is logged and stored clamped.
     static int CurrentLevelId();
     static void CurrentLevelId(int value);
     // Stored for compatibility; nothing reads it.

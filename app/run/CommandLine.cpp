@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Scripts/Data/PlayerData.h"
 #include "engine/system/NumberChars.h"
 
 #ifndef FF_VERSION
@@ -87,8 +88,9 @@ const std::vector<Flag>& Flags() {
         {"--frames", "N", "run for N frames instead of a number of seconds",
          [](RunOptions& o, const std::string& v) {
              const auto n = ToNumber<long>(v);
-             if (!n || *n < 1) {
-                 return std::string("expects a whole number of frames from 1");
+             if (!n || *n < 1 || *n > RunOptions::kMostFrames) {
+                 return "expects a whole number of frames from 1 to " +
+                        std::to_string(RunOptions::kMostFrames);
              }
              o.frames = *n;
              return std::string();
@@ -96,8 +98,8 @@ const std::vector<Flag>& Flags() {
         {"--fixed-dt", "S", "frame time of a headless run in seconds (default 1/60)",
          [](RunOptions& o, const std::string& v) {
              const auto s = ToNumber<double>(v);
-             if (!s || *s <= 0 || *s > 1) {
-                 return std::string("expects seconds above 0 and at most 1");
+             if (!s || *s < RunOptions::kSmallestFixedDt || *s > 1) {
+                 return std::string("expects seconds from 0.001 to 1");
              }
              o.fixedDt = *s;
              return std::string();
@@ -122,8 +124,9 @@ const std::vector<Flag>& Flags() {
         {"--level", "N", "store N as the current level before the game starts",
          [](RunOptions& o, const std::string& v) {
              const auto n = ToNumber<int>(v);
-             if (!n || *n < 1) {
-                 return std::string("expects a level number from 1");
+             if (!n || *n < 1 || *n > PlayerData::kMostLevelId) {
+                 return "expects a level number from 1 to " +
+                        std::to_string(PlayerData::kMostLevelId);
              }
              o.level = *n;
              return std::string();
@@ -183,8 +186,9 @@ const std::vector<Flag>& Flags() {
         {"--soak", "N", "headless: N frames of random input, then check for leaked handlers",
          [](RunOptions& o, const std::string& v) {
              const auto n = ToNumber<long>(v);
-             if (!n || *n < 1) {
-                 return std::string("expects a whole number of frames from 1");
+             if (!n || *n < 1 || *n > RunOptions::kMostFrames) {
+                 return "expects a whole number of frames from 1 to " +
+                        std::to_string(RunOptions::kMostFrames);
              }
              o.soak = *n;
              o.headless = true;
@@ -302,6 +306,11 @@ Result Fail(std::string error) {
 std::string CheckTogether(const RunOptions& o) {
     if (o.seconds && o.frames) {
         return "--seconds and --frames cannot be used together";
+    }
+    if (o.FrameCount() > RunOptions::kMostFrames) {
+        return "--seconds " + std::to_string(o.seconds.value_or(RunOptions::kDefaultSeconds)) +
+               " at --fixed-dt " + std::to_string(o.fixedDt) + " is more than " +
+               std::to_string(RunOptions::kMostFrames) + " frames";
     }
     if (o.soak && (o.seconds || o.frames)) {
         return "--soak gives the number of frames: leave out --seconds and --frames";

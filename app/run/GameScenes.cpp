@@ -44,6 +44,22 @@ std::string GameScenes::ClockedScene(const std::string& firstScene) {
     return firstScene == kStartupScene ? kGameScene : firstScene;
 }
 
+namespace {
+
+// A scene without the component that drives it loads and then does nothing, which a run would
+// only notice by waiting; so it is a problem of the file.
+void CheckSceneHasItsPart(const std::string& path, const engine::Template& loaded) {
+    const char* needed = path == std::string("Scenes/") + kStartupScene ? "AppInitializer"
+                         : path == std::string("Scenes/") + kGameScene  ? "GameManager"
+                                                                        : nullptr;
+    if (needed && !loaded.HasComponent(needed)) {
+        engine::Log::Error(loaded.label() + ": no object carries the " + needed +
+                           " component that the scene needs");
+    }
+}
+
+}  // namespace
+
 int GameScenes::CheckData(const std::string& firstScene) {
     std::vector<std::shared_ptr<const engine::Template>> read;
     return CheckData(firstScene, read);
@@ -66,6 +82,7 @@ int GameScenes::CheckData(const std::string& firstScene,
     for (const std::string& path : files) {
         // A template with problems still loads its sound parts: its problems are what counts.
         if (std::shared_ptr<const engine::Template> loaded = engine::Template::Load(path)) {
+            CheckSceneHasItsPart(path, *loaded);
             read.push_back(std::move(loaded));
         }
     }

@@ -14,6 +14,7 @@
 #include "app/run/RunServices.h"
 #include "app/run/RunSupport.h"
 #include "app/run/RunTrace.h"
+#include "app/run/StopSignals.h"
 #include "app/trace/SceneClock.h"
 #include "app/trace/WorldTrace.h"
 #include "engine/core/Event.h"
@@ -81,6 +82,7 @@ int HeadlessRun::Run() {
         return 2;
     }
 
+    const StopSignals stopSignals;
     const float dt = static_cast<float>(options_.fixedDt);
     // A recording's frames take the times they took; the run ends with them unless told.
     const std::vector<float>& frameTimes = script->frameTimes;
@@ -116,13 +118,20 @@ int HeadlessRun::Run() {
             if (toTheEnd && step == frameTimes.size()) {
                 break;
             }
+            if (const int signal = StopSignals::Received(); signal != 0) {
+                err_ << "frostfinger: stopped by signal " << signal << " after " << i
+                     << " frames\n";
+                status = StopSignals::ExitCode(signal);
+                break;
+            }
             const float frameTime = step < frameTimes.size() ? frameTimes[step] : dt;
             ++step;
             const auto started = std::chrono::steady_clock::now();
             recording.FrameTime(frameTime);
             world.Step(frameTime);
             if (!clock.seconds()) {
-                if (!startup.Wait(frameTime, err_)) {
+                // As far as the world went: a long recorded frame is cut to its longest step.
+                if (!startup.Wait(std::min(frameTime, world.time().maximumDeltaTime), err_)) {
                     status = 1;
                 }
                 continue;
@@ -144,6 +153,12 @@ int HeadlessRun::Run() {
                     input.AddSource(std::make_unique<SoakInput>(world, options_.seed)));
             }
             ++i;
+        }
+        if (status == 0 && toTheEnd && !clock.seconds()) {
+            err_ << "frostfinger: --input " << options_.input->string() << ": line "
+                 << script->framesLine << ": its " << frameTimes.size()
+                 << " frame times end before the start-up reaches the game scene\n";
+            status = 1;
         }
         if (status == 0 && !screenshot.CheckTaken(err_)) {
             status = 1;

@@ -22,7 +22,8 @@ class SoakInput;
 class HeadlessRun {
 public:
     HeadlessRun(const RunOptions& options, std::ostream& out, std::ostream& err);
-    // The process exit code: 0, 1 when the run failed, 2 for a bad --input or --trace file.
+    // The process exit code: 0, 1 when the run failed, 2 for a bad --input or --trace file,
+    // 128 + the signal's number when SIGTERM or SIGINT stopped it (after the quit's saves).
     int Run();
 
 private:

@@ -12,6 +12,10 @@
 
 struct RunOptions {
     static constexpr double kDefaultSeconds = 10.0;
+    // What a run may ask for: a step below a millisecond makes the start-up's waits take
+    // billions of frames, and more frames than this are hours of work at any step.
+    static constexpr double kSmallestFixedDt = 0.001;
+    static constexpr long kMostFrames = 100'000'000;
 
     bool headless = false;
     std::optional<double> seconds;

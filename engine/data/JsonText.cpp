@@ -1,12 +1,12 @@
 #include "engine/data/JsonText.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/BoundedJson.h"
 
 namespace engine {
 
 bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& problem) {
     try {
-        out = nlohmann::json::parse(text.begin(), text.end(), nullptr, true, true);
+        out = ParseBoundedJson(text);
         return true;
     } catch (const nlohmann::json::exception& e) {
         // A number past a double's range throws out_of_range, not parse_error.
@@ -14,6 +14,9 @@ bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string& prob
         std::string what = e.what();
         const auto cut = what.find("] ");
         problem = "malformed JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2));
+        return false;
+    } catch (const JsonTooDeep& e) {
+        problem = std::string("malformed JSON: ") + e.what();
         return false;
     }
 }

@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kMostNestedFiles = 64;
+
 struct LoaderEntry {
     std::vector<std::string> extensions;
     std::function<std::shared_ptr<const void>(const LoadSource&)> load;
@@ -193,6 +195,13 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
     if (!s.loading.insert(key).second) {
         Log::Error(std::filesystem::relative(file, s.root).generic_string() +
                    ": includes itself (directly or through other files)");
+        return nullptr;
+    }
+    // Each file a load goes through is a level of recursion, so a chain of them is bounded too.
+    if (s.loading.size() > kMostNestedFiles) {
+        s.loading.erase(key);
+        Log::Error(std::filesystem::relative(file, s.root).generic_string() + ": more than " +
+                   std::to_string(kMostNestedFiles) + " files nested in one another");
         return nullptr;
     }
     // Copied: a loader may register loaders while it runs.

@@ -91,4 +91,15 @@ const nlohmann::json* Template::RootValue(std::string_view field) const {
     return found;
 }
 
+bool Template::HasComponent(std::string_view typeName) const {
+    for (const auto& node : data_->nodes) {
+        for (const auto& component : node.components) {
+            if (component.type && component.type->name() == typeName) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace engine

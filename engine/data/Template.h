@@ -40,6 +40,8 @@ public:
     // What the first root's components write for the field of this name, checked like every
     // value; nullptr when none does. Reads a template's data without making it.
     const nlohmann::json* RootValue(std::string_view field) const;
+    // Whether any object, nested templates included, carries a component of the named type.
+    bool HasComponent(std::string_view typeName) const;
 
     const TemplateData& data() const { return *data_; }
 

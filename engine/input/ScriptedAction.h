@@ -39,6 +39,7 @@ struct ScriptParse {
     std::vector<float> frameTimes;
     std::vector<std::string> runFlags;  // the words of the `run` lines, in order
     int runLine = 0;                    // the first `run` line, for messages
+    int framesLine = 0;                 // the first `frames` line, for messages
     std::string error;
 
     bool ok() const { return error.empty(); }

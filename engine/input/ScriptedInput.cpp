@@ -167,6 +167,9 @@ bool ParseRunLine(int number, std::string_view line, ScriptParse& result) {
     if (kind != "frames") {
         return false;
     }
+    if (result.framesLine == 0) {
+        result.framesLine = number;
+    }
     while (!rest.empty()) {
         const std::string_view word = NextWord(rest);
         float dt = 0.0f;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/BoundedJson.h"
 #include "engine/data/Layers.h"
 #include "engine/data/Resources.h"
 #include "engine/system/AssetsFolder.h"
@@ -67,9 +68,9 @@ PhysicsSettings PhysicsSettings::Load(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        const auto doc = nlohmann::json::parse(text.str(), nullptr, true, true);
+        const auto doc = ParseBoundedJson(text.str());
         ReadSettings(doc, settings);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         Log::Error("physics settings: " + path + ": " + e.what());
         return PhysicsSettings{};
     }

@@ -32,15 +32,66 @@ const char* Prefix(LogLevel level) {
     return "[?] ";
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at text[i], or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || i + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    const unsigned char second = byte(i + 1);
+    const bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
+    const bool outOfRange = (lead == 0xED && second >= 0xA0) || (lead == 0xF4 && second >= 0x90);
+    return overlong || outOfRange ? 0 : length;
+}
+
+// Bytes that would break a line of the log or are not text become \xNN; with `backslashes`
+// also tabs and backslashes, so that the quoting can be told from the text.
+std::string Quoted(std::string_view text, bool backslashes) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool plain =
+            (c >= 0x20 && c < 0x7F && (c != '\\' || !backslashes)) || (c == '\t' && !backslashes);
+        if (plain) {
+            out.push_back(text[i++]);
+        } else if (std::size_t length = c >= 0x80 ? Utf8Length(text, i) : 0; length > 0) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\\x";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0xF]);
+            ++i;
+        }
+    }
+    return out;
+}
+
 void WriteToStderr(LogLevel level, std::string_view line) {
     // One fwrite per line so lines from different threads do not interleave.
     std::string text = Prefix(level);
-    text.append(line);
+    text.append(Quoted(line, false));
     text.push_back('\n');
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 }  // namespace
+
+std::string Log::Printable(std::string_view text) {
+    return Quoted(text, true);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) {

@@ -22,6 +22,10 @@ public:
     // Replaces the sink and returns the previous one (tests capture lines this way).
     static Sink SetSink(Sink sink);
 
+    // Text read from a file, fit to quote in a line: control bytes, backslashes and bytes that
+    // are not UTF-8 become \xNN, so that damaged input can neither forge lines nor spoil them.
+    static std::string Printable(std::string_view text);
+
     // Errors written so far, whatever the sink: a caller can tell whether a step reported any.
     static std::uint64_t ErrorCount();
 };

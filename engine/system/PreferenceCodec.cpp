@@ -1,6 +1,8 @@
 #include "engine/system/PreferenceCodec.h"
 
 #include <charconv>
+#include <cstdint>
+#include <set>
 #include <utility>
 
 #include "engine/system/NumberChars.h"
@@ -8,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "frostfinger-preferences 1";
+constexpr std::string_view kHeaderV1 = "frostfinger-preferences 1";
+constexpr std::string_view kHeader = "frostfinger-preferences 2";
 constexpr std::string_view kEnd = "end ";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -88,6 +91,48 @@ struct Entry {
     PreferenceCodec::Value value;
 };
 
+// CRC-32 (IEEE): catches any one damaged byte in a line, and any burst up to 32 bits.
+std::uint32_t Crc32(std::string_view text) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : text) {
+        crc ^= static_cast<unsigned char>(ch);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+void AppendChecked(std::string& out, std::size_t lineStart) {
+    const std::uint32_t crc = Crc32(std::string_view(out).substr(lineStart));
+    out.push_back(' ');
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        out.push_back(kHexDigits[(crc >> shift) & 0xF]);
+    }
+    out.push_back('\n');
+}
+
+// "<body> <8 hex digits>" whose digits are the body's checksum: the body, else nullopt.
+std::optional<std::string_view> CheckedBody(std::string_view line) {
+    constexpr std::size_t kDigits = 8;
+    if (line.size() < kDigits + 1 || line[line.size() - kDigits - 1] != ' ') {
+        return std::nullopt;
+    }
+    std::uint32_t stored = 0;
+    for (char c : line.substr(line.size() - kDigits)) {
+        const int digit = HexValue(c);
+        if (digit < 0 || (c >= 'a' && c <= 'f')) {
+            return std::nullopt;
+        }
+        stored = stored << 4 | static_cast<std::uint32_t>(digit);
+    }
+    std::string_view body = line.substr(0, line.size() - kDigits - 1);
+    if (Crc32(body) != stored) {
+        return std::nullopt;
+    }
+    return body;
+}
+
 std::optional<Entry> ParseEntry(std::string_view line) {
     // "<t> <key> <value>": exactly two separators, since escaped fields hold no spaces.
     if (line.size() < 3 || line[1] != ' ') {
@@ -132,6 +177,7 @@ std::string PreferenceCodec::Encode(const Values& values) {
     std::string out(kHeader);
     out.push_back('\n');
     for (const auto& [key, value] : values) {
+        const std::size_t lineStart = out.size();
         out.push_back("ifs"[value.index()]);
         out.push_back(' ');
         AppendEscaped(out, key);
@@ -143,51 +189,90 @@ std::string PreferenceCodec::Encode(const Values& values) {
         } else {
             AppendEscaped(out, std::get<std::string>(value));
         }
-        out.push_back('\n');
+        AppendChecked(out, lineStart);
     }
+    const std::size_t endStart = out.size();
     out.append(kEnd);
     AppendNumber(out, values.size());
-    out.push_back('\n');
+    AppendChecked(out, endStart);
     return out;
+}
+
+PreferenceCodec::Salvaged PreferenceCodec::Salvage(std::string_view text) {
+    Salvaged result;
+    auto damage = [&](std::size_t lineNumber, std::string_view what) {
+        result.damage.push_back("line " + std::to_string(lineNumber) + ": " + std::string(what));
+    };
+    // Files of the first version carry no checksums; an unknown header is read only through
+    // the checksums, so that a stranger's file never passes for preferences.
+    std::size_t firstBreak = text.find('\n');
+    std::string_view header = text.substr(0, firstBreak);
+    const bool checked = header != kHeaderV1;
+    if (header != kHeaderV1 && header != kHeader) {
+        damage(1, "not a preference file header");
+    }
+    std::set<std::string, std::less<>> repeated;
+    bool ended = false;
+    std::size_t entryLines = 0;
+    std::size_t lineNumber = 1;
+    std::size_t start = firstBreak == std::string_view::npos ? text.size() : firstBreak + 1;
+    while (start < text.size()) {
+        std::size_t stop = text.find('\n', start);
+        const bool complete = stop != std::string_view::npos;
+        std::string_view line =
+            text.substr(start, complete ? stop - start : std::string_view::npos);
+        start = complete ? stop + 1 : text.size();
+        ++lineNumber;
+        if (ended) {
+            damage(lineNumber, "data after the closing line");
+            break;
+        }
+        std::optional<std::string_view> body = line;
+        if (checked) {
+            body = CheckedBody(line);
+        }
+        if (!complete || !body) {
+            damage(lineNumber, complete ? "checksum does not match" : "cut short");
+            ++entryLines;  // most likely an entry; a damaged closing line is missed anyway
+            continue;
+        }
+        if (body->starts_with(kEnd)) {
+            auto count = ParseNumber<std::size_t>(body->substr(kEnd.size()));
+            if (!count || *count != entryLines) {
+                damage(lineNumber, "the closing count does not match");
+            }
+            ended = true;
+            continue;
+        }
+        ++entryLines;
+        auto entry = ParseEntry(*body);
+        if (!entry) {
+            damage(lineNumber, "malformed");
+        } else if (repeated.contains(entry->key) || result.values.contains(entry->key)) {
+            // Which of the two is right cannot be told: the key is lost, the others are not.
+            damage(lineNumber, "repeats a key");
+            result.values.erase(entry->key);
+            repeated.insert(std::move(entry->key));
+        } else {
+            result.values.emplace(std::move(entry->key), std::move(entry->value));
+        }
+    }
+    if (!ended && result.damage.empty()) {
+        damage(lineNumber, "the file is cut short");
+    } else if (!ended) {
+        result.damage.push_back("no closing line");
+    }
+    return result;
 }
 
 std::optional<PreferenceCodec::Values> PreferenceCodec::Decode(std::string_view text,
                                                                std::string& error) {
-    if (text.empty() || text.back() != '\n') {
-        error = "the file is empty or cut short";
+    Salvaged salvaged = Salvage(text);
+    if (!salvaged.damage.empty()) {
+        error = salvaged.damage.front();
         return std::nullopt;
     }
-    Values values;
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t stop = text.find('\n', start);
-        std::string_view line = text.substr(start, stop - start);
-        start = stop + 1;
-        ++lineNumber;
-        if (lineNumber == 1) {
-            if (line != kHeader) {
-                error = "not a preference file";
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (line.starts_with(kEnd)) {
-            auto count = ParseNumber<std::size_t>(line.substr(kEnd.size()));
-            if (!count || *count != values.size() || start != text.size()) {
-                error = "line " + std::to_string(lineNumber) + ": the closing count does not match";
-                return std::nullopt;
-            }
-            return values;
-        }
-        auto entry = ParseEntry(line);
-        if (!entry || !values.emplace(std::move(entry->key), std::move(entry->value)).second) {
-            error = "line " + std::to_string(lineNumber) + " is malformed or repeats a key";
-            return std::nullopt;
-        }
-    }
-    error = "the file is cut short";
-    return std::nullopt;
+    return std::move(salvaged.values);
 }
 
 }  // namespace engine

@@ -22,27 +22,72 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
     Load();
 }
 
-void PreferenceStore::Load() {
-    values_.clear();
-    AtomicFile::RemoveStaleTemporary(file_);
+namespace {
+
+struct FileCopy {
+    bool present = false;
+    PreferenceCodec::Salvaged read;
+    bool clean() const { return present && read.damage.empty(); }
+};
+
+FileCopy ReadCopy(const std::filesystem::path& file) {
+    FileCopy copy;
+    AtomicFile::RemoveStaleTemporary(file);
     std::error_code error;
-    if (!std::filesystem::exists(file_, error) && !error) {
-        return;  // first run: no file yet
+    if (!std::filesystem::exists(file, error) && !error) {
+        return copy;
     }
-    std::ifstream in(file_, std::ios::binary);
+    copy.present = true;
+    std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (error || !in.is_open() || in.bad()) {
-        Log::Error("preferences " + file_.string() + " cannot be read; using defaults");
+        copy.read.damage.push_back("cannot be read");
+        return copy;
+    }
+    copy.read = PreferenceCodec::Salvage(text);
+    return copy;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        out += (out.empty() ? "" : "; ") + part;
+    }
+    return out;
+}
+
+}  // namespace
+
+void PreferenceStore::Load() {
+    values_.clear();
+    const std::filesystem::path backup = BackupFile(file_);
+    AtomicFile::RemoveStaleTemporary(backup);
+    FileCopy main = ReadCopy(file_);
+    if (main.clean()) {
+        values_ = std::move(main.read.values);
         return;
     }
-    std::string reason;
-    if (auto values = PreferenceCodec::Decode(text, reason)) {
-        values_ = std::move(*values);
-    } else {
-        // The bad file stays as it is until the next save replaces it.
-        Log::Error("preferences " + file_.string() + " is damaged (" + reason +
-                   "); using defaults");
+    FileCopy copy = ReadCopy(backup);
+    if (!main.present && !copy.present) {
+        return;  // first run: no file yet
     }
+    // The intact lines of the file are the newest values; the copy fills in what was lost.
+    // Damaged files stay as they are until the next save replaces them.
+    values_ = std::move(main.read.values);
+    const std::size_t kept = values_.size();
+    values_.merge(copy.read.values);
+    const std::size_t restored = values_.size() - kept;
+    std::string what =
+        main.present ? "is damaged (" + Joined(main.read.damage) + ")" : "is missing";
+    std::string outcome = "kept " + std::to_string(kept) + " keys, took " +
+                          std::to_string(restored) + " from " + backup.filename().string();
+    if (!copy.present) {
+        outcome = values_.empty() ? "using defaults" : "kept " + std::to_string(kept) + " keys";
+        outcome += "; no backup copy";
+    } else if (!copy.clean()) {
+        outcome += ", itself damaged (" + Joined(copy.read.damage) + ")";
+    }
+    Log::Error("preferences " + file_.string() + " " + what + "; " + outcome);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -109,26 +154,36 @@ bool PreferenceStore::Save() {
     if (!dirty_ || file_.empty()) {
         return true;
     }
-    if (!WriteFile(PreferenceCodec::Encode(values_))) {
+    const std::string contents = PreferenceCodec::Encode(values_);
+    if (!WriteFile(file_, contents)) {
         return false;  // still dirty: the next save tries again
     }
+    // The copy is written only once the file is in place, so that one of the two always holds
+    // good content; afterwards both hold the same, and damage to either loses nothing.
+    WriteFile(BackupFile(file_), contents);
     dirty_ = false;
     return true;
 }
 
-bool PreferenceStore::WriteFile(const std::string& contents) const {
+bool PreferenceStore::WriteFile(const std::filesystem::path& file, const std::string& contents) {
     std::error_code error;
-    if (const std::filesystem::path folder = file_.parent_path(); !folder.empty()) {
+    if (const std::filesystem::path folder = file.parent_path(); !folder.empty()) {
         std::filesystem::create_directories(folder, error);
     }
     try {
         AtomicFile::Write(
-            file_, {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
+            file, {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
         return true;
     } catch (const std::system_error& failure) {
-        Log::Error(std::string("preferences: cannot save: ") + failure.what());
+        Log::Error("preferences: cannot save " + file.filename().string() + ": " + failure.what());
         return false;
     }
+}
+
+std::filesystem::path PreferenceStore::BackupFile(const std::filesystem::path& file) {
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    return backup;
 }
 
 PreferenceStore& PreferenceStore::Current() {

@@ -1,7 +1,9 @@
 #pragma once
-// The preference store: typed int, float and string keys kept in one file in the data folder.
-// Writes are crash-safe (temporary file, flush, rename). A torn or garbage file reads as
-// empty with one logged error; the file is left untouched until the next save.
+// The preference store: typed int, float and string keys kept in one file in the data folder,
+// with a copy of the last good content beside it ("<file>.bak"). Writes are crash-safe
+// (temporary file, flush, rename). A damaged file costs only the keys on its damaged lines,
+// which come from the copy when it holds them; one error is logged, and the file is left
+// untouched until the next save.
 
 #include <filesystem>
 #include <map>
@@ -40,11 +42,12 @@ public:
     // The game's preference file in the data folder.
     static constexpr const char* kFileName = "preferences.txt";
     static std::filesystem::path DefaultFile();
+    static std::filesystem::path BackupFile(const std::filesystem::path& file);
 
 private:
     void Load();
     void Put(std::string_view key, Value value);
-    bool WriteFile(const std::string& contents) const;
+    static bool WriteFile(const std::filesystem::path& file, const std::string& contents);
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;

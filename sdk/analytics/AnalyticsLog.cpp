@@ -62,9 +62,25 @@ bool AppendLine(const std::filesystem::path& file, const std::string& line, int&
     return whole;
 }
 
+// Renames a full file out of the way; a failure only means the file grows on.
+void RotateIfFull(const std::filesystem::path& file, std::uintmax_t limit) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size >= limit) {
+        std::filesystem::rename(file, AnalyticsLog::OlderFile(file), error);
+    }
+}
+
 }  // namespace
 
-AnalyticsLog::AnalyticsLog(std::filesystem::path file) : file_(std::move(file)) {}
+AnalyticsLog::AnalyticsLog(std::filesystem::path file, std::uintmax_t rotateBytes)
+    : file_(std::move(file)), rotateBytes_(rotateBytes) {}
+
+std::filesystem::path AnalyticsLog::OlderFile(const std::filesystem::path& file) {
+    std::filesystem::path older = file;
+    older += ".1";
+    return older;
+}
 
 void AnalyticsLog::Write(std::string_view backend, std::string_view event,
                          std::span<const engine::TraceField> fields) {
@@ -79,6 +95,7 @@ void AnalyticsLog::Append(const std::string& line) {
         lines_.push_back(line);
         return;
     }
+    RotateIfFull(file_, rotateBytes_);
     int error = 0;
     if (AppendLine(file_, line, error) || reported_) {
         return;

@@ -10,7 +10,11 @@
 // written and never touches earlier ones. When the file cannot be written the problem is logged
 // once and play goes on; later lines are tried again. Without a file the lines are kept in
 // memory (the default log, emptied when a world is torn down). Main thread only.
+//
+// A file that has grown to the rotation size is renamed to "<file>.1" (replacing an older one)
+// before the next line, so the log keeps the current file and one older, never more.
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <span>
@@ -23,9 +27,11 @@
 class AnalyticsLog {
 public:
     static constexpr const char* kFileName = "analytics.log";
+    static constexpr std::uintmax_t kRotateBytes = 1 << 20;
 
     AnalyticsLog() = default;  // in memory
-    explicit AnalyticsLog(std::filesystem::path file);
+    explicit AnalyticsLog(std::filesystem::path file, std::uintmax_t rotateBytes = kRotateBytes);
+    static std::filesystem::path OlderFile(const std::filesystem::path& file);
 
     void Write(std::string_view backend, std::string_view event,
                std::initializer_list<engine::TraceField> fields = {}) {
@@ -46,6 +52,7 @@ private:
     void Append(const std::string& line);
 
     std::filesystem::path file_;
+    std::uintmax_t rotateBytes_ = kRotateBytes;
     std::vector<std::string> lines_;
     bool reported_ = false;
 };

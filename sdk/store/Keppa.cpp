@@ -1,5 +1,7 @@
 #include "sdk/store/Keppa.h"
 
+#include <optional>
+
 #include "engine/crypto/Base64.h"
 #include "engine/system/AtomicFile.h"
 #include "engine/system/Log.h"
@@ -14,6 +16,20 @@ namespace Orvanta {
 namespace {
 
 constexpr std::string_view kNoSaveFile = "Keppa : No save file found. Creating new one.";
+
+std::optional<Hashtable> ReadPayload(std::span<const std::uint8_t> bytes) {
+    try {
+        return KeppaUtils::Deserialize(Encryptor::Decrypt(bytes));
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("Keppa : Unreadable payload: ") + error.what());
+    }
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> ReadIfAny(const std::string& path) {
+    engine::AtomicFile::RemoveStaleTemporary(path);
+    return KeppaUtils::ReadFromDisk(path);
+}
 
 }  // namespace
 
@@ -31,10 +47,8 @@ void Keppa::RaiseError(KeppaError error) {
 }
 
 Hashtable Keppa::FromDecryptedBytes(std::span<const std::uint8_t> bytes) {
-    try {
-        return KeppaUtils::Deserialize(Encryptor::Decrypt(bytes));
-    } catch (const std::exception& error) {
-        engine::Log::Warning(std::string("Keppa : Unreadable payload: ") + error.what());
+    if (auto table = ReadPayload(bytes)) {
+        return std::move(*table);
     }
     RaiseError(KeppaError::CorruptedFile);
     return {};
@@ -51,12 +65,32 @@ std::vector<std::uint8_t> Keppa::ToEncryptedBytes(const Hashtable& value) {
 }
 
 bool Keppa::LoadFile(const std::string& path) {
-    engine::AtomicFile::RemoveStaleTemporary(path);
-    auto bytes = KeppaUtils::ReadFromDisk(path);
-    if (bytes.empty()) {
-        return false;
+    const std::string backup = KeppaUtils::GetBackupPath(path);
+    engine::AtomicFile::RemoveStaleTemporary(backup);
+    auto bytes = ReadIfAny(path);
+    std::optional<Hashtable> table;
+    if (!bytes.empty()) {
+        table = ReadPayload(bytes);
     }
-    hashtable = FromDecryptedBytes(bytes);
+    if (!table) {
+        // One damaged byte spoils a whole payload, so the copy a save leaves beside the file
+        // stands in for it.
+        auto copy = KeppaUtils::ReadFromDisk(backup);
+        if (bytes.empty() && copy.empty()) {
+            return false;
+        }
+        if (!copy.empty() && (table = ReadPayload(copy))) {
+            engine::Log::Warning("Keppa : " + path +
+                                 (bytes.empty() ? " is missing" : " is damaged") +
+                                 "; read its backup " + backup + " instead.");
+        }
+    }
+    if (table) {
+        hashtable = std::move(*table);
+    } else {
+        RaiseError(KeppaError::CorruptedFile);
+        hashtable = {};
+    }
     return true;
 }
 

@@ -40,4 +40,8 @@ std::string KeppaUtils::GetPersistentPath(std::string_view filename) {
     return path;
 }
 
+std::string KeppaUtils::GetBackupPath(const std::string& path) {
+    return path + ".bak";
+}
+
 }  // namespace Orvanta

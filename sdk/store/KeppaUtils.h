@@ -25,6 +25,8 @@ public:
     static std::vector<std::uint8_t> ReadFromDisk(const std::filesystem::path& path);
     // "{data folder}{separator}{filename}.keppa".
     static std::string GetPersistentPath(std::string_view filename);
+    // The copy of a store file's last good payload, written after the file itself.
+    static std::string GetBackupPath(const std::string& path);
 
     // Adds the entry only when the key is absent.
     template <class T>

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/BoundedJson.h"
 #include "engine/system/AssetsFolder.h"
 #include "sdk/store/Encryptor.h"
 
@@ -34,7 +35,12 @@ std::string KeyPhrase::Get() {
         return phrase;
     }
     std::ifstream file(ConfigFile());
-    auto config = nlohmann::json::parse(file, nullptr, false, true);
+    nlohmann::json config;
+    try {
+        config = engine::ParseBoundedJson(file);
+    } catch (const std::exception&) {
+        config = nlohmann::json::value_t::discarded;
+    }
     if (config.is_discarded() || !config.is_object() || !config.contains("keyPhrase") ||
         !config["keyPhrase"].is_string() || config["keyPhrase"].get<std::string>().empty()) {
         throw EncryptorError("no store key phrase in " + ConfigFile().string());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/system/Log.h"
 #include "sdk/store/ByteInput.h"
 #include "sdk/store/NrbfError.h"
 #include "sdk/store/NrbfPrimitives.h"
@@ -160,7 +161,7 @@ std::int32_t NrbfParser::ReadLayout(bool system) {
     layout.system = system;
     if (system ? layout.name != kTableClass
                : (layout.registered = registry_.Find(layout.name)) == nullptr) {
-        throw NrbfError("class " + std::string(layout.name) + " is not registered");
+        throw NrbfError("class " + engine::Log::Printable(layout.name) + " is not registered");
     }
     std::int32_t count = in_.Count(2);  // a name and a type byte each
     layout.members.resize(static_cast<std::size_t>(count));

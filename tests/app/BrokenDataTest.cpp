@@ -19,10 +19,14 @@ namespace {
 struct Breakage {
     const char* what;
     const char* file;  // under assets/
-    const char* from;  // replaced once
+    const char* from;  // replaced once; nullptr: the whole file
     const char* to;
     const char* message;  // logged
 };
+
+// Once a stack overflow while the level's compiled values were copied.
+const std::string kDeepField =
+    "\"_winPanelDelayTime\": " + std::string(300, '[') + std::string(300, ']');
 
 const Breakage kBreakages[] = {
     {"a missing manager", "Scenes/Game.json",
@@ -41,6 +45,17 @@ const Breakage kBreakages[] = {
      "\"ref\": \"Nowhere\"",
      "Scenes/Game.json: object 'GameManager': component 'GameManager': field 'AudioManager': no "
      "object 'Nowhere' in this file"},
+    {"a start-up scene that is an empty list", "Scenes/Init.json", nullptr, "[]",
+     "Scenes/Init.json: no object carries the AppInitializer component that the scene needs"},
+    {"a start-up scene without objects", "Scenes/Init.json", nullptr, "{}",
+     "Scenes/Init.json: no object carries the AppInitializer component that the scene needs"},
+    {"a start-up scene without its start-up object", "Scenes/Init.json",
+     "\"type\": \"AppInitializer\"", "\"type\": \"Transform\"",
+     "Scenes/Init.json: no object carries the AppInitializer component that the scene needs"},
+    {"a game scene that is an empty list", "Scenes/Game.json", nullptr, "[]",
+     "Scenes/Game.json: no object carries the GameManager component that the scene needs"},
+    {"a field nested past the bound", "Levels/Level1.json", "\"_winPanelDelayTime\": 1.5",
+     kDeepField.c_str(), "Levels/Level1.json: malformed JSON: nested deeper than 256 levels"},
 };
 
 class BrokenDataTest : public ::testing::TestWithParam<Breakage> {
@@ -57,10 +72,13 @@ TEST_P(BrokenDataTest, StopsBeforeAnythingStartsAndNamesTheProblem) {
     const Breakage& b = GetParam();
     std::filesystem::copy(FF_ASSETS_DIR, assets.path, std::filesystem::copy_options::recursive);
     const std::filesystem::path file = assets.path / b.file;
-    std::string text = engine::testing::ReadBytes(file);
-    const std::size_t at = text.find(b.from);
-    ASSERT_NE(at, std::string::npos) << b.from;
-    text.replace(at, std::string(b.from).size(), b.to);
+    std::string text = b.to;
+    if (b.from) {
+        text = engine::testing::ReadBytes(file);
+        const std::size_t at = text.find(b.from);
+        ASSERT_NE(at, std::string::npos) << b.from;
+        text.replace(at, std::string(b.from).size(), b.to);
+    }
     engine::testing::WriteBytes(file, text);
     ::setenv("FROSTFINGER_ASSETS", assets.path.c_str(), 1);
 

@@ -58,10 +58,11 @@ TEST(CommandLine, DefaultsAndRunLength) {
     EXPECT_TRUE(soak.headless);
     EXPECT_EQ(soak.FrameCount(), 500);
     EXPECT_TRUE(Parse({"--autoplay"}).options.autoplay);
-    // More frames than a long holds.
-    EXPECT_EQ(Parse({"--seconds", "1e300"}).options.FrameCount(), std::numeric_limits<long>::max());
-    EXPECT_EQ(Parse({"--seconds", "1e12", "--fixed-dt", "1e-9"}).options.FrameCount(),
-              std::numeric_limits<long>::max());
+    // The largest runs still allowed.
+    EXPECT_EQ(Parse({"--frames", "100000000"}).options.FrameCount(), 100'000'000);
+    EXPECT_EQ(Parse({"--seconds", "100000", "--fixed-dt", "0.001"}).options.FrameCount(),
+              100'000'000);
+    EXPECT_EQ(Parse({"--level", "1000000"}).options.level, 1'000'000);
 }
 
 TEST(CommandLine, HelpAndVersionStopReading) {
@@ -116,6 +117,13 @@ TEST(CommandLine, BadArgumentsAreErrorsNamingTheFlag) {
         {{"--seed", "-1"}, "--seed expects"},
         {{"--seed", "99999999999999999999"}, "--seed expects"},
         {{"--level", "0"}, "--level expects"},
+        {{"--level", "1000001"}, "--level expects a level number from 1 to 1000000"},
+        {{"--level", "2147483647"}, "--level expects"},
+        {{"--fixed-dt", "1e-9"}, "--fixed-dt expects seconds from 0.001 to 1"},
+        {{"--frames", "100000001"}, "--frames expects a whole number of frames from 1 to"},
+        {{"--soak", "100000001"}, "--soak expects"},
+        {{"--seconds", "1e300"}, "is more than 100000000 frames"},
+        {{"--seconds", "100001", "--fixed-dt", "0.001"}, "is more than 100000000 frames"},
         {{"--level", "x"}, "--level expects"},
         {{"--data-dir="}, "--data-dir expects"},
         {{"--screenshot", "shot.jpg"}, "--screenshot expects"},

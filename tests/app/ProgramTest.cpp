@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 
 #include "engine/system/PreferenceStore.h"
 #include "tests/engine/system/TempFolder.h"
+#include "tests/support/StartWatchdog.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ TEST_F(ProgramTest, BadFilesAndFlagsExitWithTwo) {
 
 TEST_F(ProgramTest, WindowedRunOpensAWindowPlaysAndQuits) {
     // The offscreen video driver stands in for a display.
+    const engine::testing::StartWatchdog watchdog("the windowed run", std::chrono::seconds(120));
     const Outcome o =
         RunProgram({"--window", "270x480", "--frames", "3", "--trace", "-", "--data-dir", dataDir});
     EXPECT_EQ(o.code, 0) << o.err;

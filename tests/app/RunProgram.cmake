@@ -1,9 +1,14 @@
 # Runs PROGRAM with ARGS ('|'-separated) and fails unless the exit code is CODE and the output
 # matches: STDOUT / STDERR somewhere in it, LINES on every line of standard output.
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${PROGRAM} ${args}
+# A run that hangs (a window's start has been seen to) is ended and said so, not left running.
+set(limit 280)
+execute_process(COMMAND ${PROGRAM} ${args} TIMEOUT ${limit}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(report "stdout:\n${out}\nstderr:\n${err}")
+if(code MATCHES "timeout")
+  message(FATAL_ERROR "the run did not end within ${limit} s and was stopped\n${report}")
+endif()
 if(NOT "${code}" STREQUAL "${CODE}")
   message(FATAL_ERROR "exit code ${code}, expected ${CODE}\n${report}")
 endif()

@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "Scripts/Behaviours/GameArea.h"
 #include "Scripts/Behaviours/LevelBehaviour.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
+#include "Scripts/Data/PlayerData.h"
 #include "core/LevelManager.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
+#include "tests/engine/system/LogCapture.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -58,11 +64,42 @@ TEST_F(LevelFlowTest, StoredLevelPicksTheAreaAndMissingLevelsFallBackToLevel1) {
     EXPECT_EQ(prefs.GetInt("CurrentLevelId"), 37);
 }
 
-TEST_F(LevelFlowTest, StoredLevelBelowOnePlaysAsLevelOne) {
-    StartGame(-3);
+TEST_F(LevelFlowTest, StoredLevelOutsideTheRangeIsLoggedAndPlaysClamped) {
+    struct Case {
+        int stored;
+        int held;
+    };
+    for (const Case c :
+         {Case{-3, 1}, Case{0, 1}, Case{PlayerData::kMostLevelId + 1, PlayerData::kMostLevelId},
+          Case{std::numeric_limits<int>::max(), PlayerData::kMostLevelId}}) {
+        SCOPED_TRACE(c.stored);
+        engine::testing::LogCapture log;
+        StartGame(c.stored);
+        Step();
+        Press();
+        EXPECT_EQ(AreaPlayed(), (c.held - 1) % 5);
+        EXPECT_EQ(prefs.GetInt("CurrentLevelId"), c.held);
+        const std::string wanted = "stored level " + std::to_string(c.stored) + " is outside 1 to";
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [&](const auto& line) {
+                                    return line.second.find(wanted) != std::string::npos;
+                                }),
+                  1);
+    }
+}
+
+TEST_F(LevelFlowTest, NextAtTheLastLevelStaysThere) {
+    StartGame(PlayerData::kMostLevelId);
     Step();
     Press();
-    EXPECT_EQ(AreaPlayed(), 0);
+    Release();
+    Key("c");
+    Key("c");
+    ASSERT_EQ(Count("LevelFinished"), 1);
+    levels().ContinueToNextLevel();
+    Step();
+    EXPECT_EQ(prefs.GetInt("CurrentLevelId"), PlayerData::kMostLevelId);
+    EXPECT_EQ(Count("LevelStarted"), 2);
 }
 
 TEST_F(LevelFlowTest, AResultEndsTheLevelOnceAndNextPlaysTheNextAreaOfTheSameLevel) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/crypto/Base64.h"
+#include "engine/data/BoundedJson.h"
 #include "engine/system/AtomicFile.h"
 #include "engine/system/DataFolder.h"
 #include "engine/system/PreferenceCodec.h"
@@ -52,9 +53,11 @@ int ReadTable(const Bytes& plain, Hashtable& table, std::ostream& err) {
 }
 
 int TableFromInput(std::istream& in, Hashtable& table, std::ostream& err) {
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        err << "keppa: not a valid table: standard input is not JSON\n";
+    nlohmann::json json;
+    try {
+        json = engine::ParseBoundedJson(in, false);
+    } catch (const std::exception& error) {
+        err << "keppa: not a valid table: standard input is not JSON (" << error.what() << ")\n";
         return kNotATable;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/data/BoundedJson.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneFiles.h"
@@ -11,6 +12,7 @@ namespace engine::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr float kDt = 1.0f / 60.0f;
 
@@ -218,6 +220,46 @@ TEST_F(DataTest, MalformedJsonGivesLineAndColumnAndNoCrash) {
     EXPECT_FALSE(world.LoadSceneNow("Broken"));
     EXPECT_THAT(log.All(), HasSubstr("Scenes/Broken.json: malformed JSON"));
     EXPECT_THAT(log.All(), HasSubstr("line 1, column 29"));
+}
+
+TEST_F(DataTest, NestingPastTheBoundIsRefusedNamingTheFile) {
+    // A field nested this deep once overflowed the stack while the compiled value was copied.
+    auto fieldNested = [](int depth) {
+        return R"({"name": "L", "components": [{"type": "Probe", "note": )" +
+               std::string(depth, '[') + std::string(depth, ']') + "}]}";
+    };
+    for (int depth : {kMaxJsonDepth + 1, 10000, 100000}) {
+        Write("Levels/Deep.json", fieldNested(depth));
+        Resources::UnloadUnused();
+        log.errors.clear();
+        EXPECT_FALSE(Template::Load("Levels/Deep")) << depth;
+        EXPECT_THAT(log.All(),
+                    HasSubstr("Levels/Deep.json: malformed JSON: nested deeper than 256"))
+            << depth;
+    }
+    // At the bound the document parses; the field's own check reports the wrong shape.
+    log.errors.clear();
+    Template::Parse(fieldNested(kMaxJsonDepth - 3), "Levels/AtBound.json");
+    EXPECT_THAT(log.All(), Not(HasSubstr("nested deeper")));
+    EXPECT_THAT(log.All(), HasSubstr("Levels/AtBound.json: object 'L': component 'Probe'"));
+}
+
+TEST_F(DataTest, AChainOfNestedFilesIsBounded) {
+    // Every file a load goes through is a level of recursion.
+    constexpr int kChain = 100;
+    for (int i = 0; i < kChain; ++i) {
+        Write("Chain/T" + std::to_string(i) + ".json",
+              R"({"name": "T)" + std::to_string(i) + R"(", "children": [{"template": "Chain/T)" +
+                  std::to_string(i + 1) + R"("}]})");
+    }
+    Write("Chain/T" + std::to_string(kChain) + ".json", R"({"name": "End"})");
+    log.errors.clear();
+    Template::Load("Chain/T0");
+    EXPECT_THAT(log.All(), HasSubstr("files nested in one another"));
+    Resources::UnloadUnused();
+    log.errors.clear();
+    EXPECT_TRUE(Template::Load("Chain/T60"));  // a short chain still loads
+    EXPECT_TRUE(log.errors.empty()) << log.All();
 }
 
 TEST_F(DataTest, TemplatesThatIncludeThemselvesAreRefused) {

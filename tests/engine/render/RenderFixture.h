@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/support/StartWatchdog.h"
 
 namespace engine::testing {
 
@@ -40,6 +42,7 @@ inline bool Near(Rgb a, Rgb b, int tolerance) {
 class RenderFixture : public ::testing::Test {
 protected:
     static constexpr glm::ivec2 kScreen{270, 480};
+    static constexpr std::chrono::seconds kStartLimit{60};
 
     static void SetUpTestSuite() {
         GlWindowOptions options;
@@ -49,7 +52,10 @@ protected:
         options.vsync = false;
         options.offscreen = true;
         std::string error;
-        window_ = GlWindow::Create(options, error);
+        {
+            const testing::StartWatchdog watchdog("opening the test window", kStartLimit);
+            window_ = GlWindow::Create(options, error);
+        }
         ASSERT_TRUE(window_) << error;
         renderer_ = std::make_unique<SceneRenderer>();
     }

@@ -138,39 +138,109 @@ TEST_F(PreferenceStoreTest, AFailedSaveReportsItAndStaysDirty) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
-TEST_F(PreferenceStoreTest, ADamagedFileReadsAsDefaultsWithOneErrorAndStaysUntouched) {
+TEST_F(PreferenceStoreTest, ADamagedLineCostsItsKeyOnlyWithOneErrorAndTheFileStaysUntouched) {
     SaveSample();
+    std::filesystem::remove(PreferenceStore::BackupFile(File()));  // nothing to fall back on
     const std::string good = ReadBytes(File());
-    std::vector<std::string> damaged = {
-        "",
-        std::string("\0\x01\x02garbage\xff", 11),
-        "{\"level\":{\"t\":\"int\",\"v\":5}}\n",
-        "frostfinger-preferences 2\nend 0\n",
-        "frostfinger-preferences 1\ni level 12x\nend 1\n",
-        "frostfinger-preferences 1\ni level 99999999999\nend 1\n",
-        "frostfinger-preferences 1\nx level 1\nend 1\n",
-        "frostfinger-preferences 1\ni level 1\ni level 2\nend 2\n",
-        "frostfinger-preferences 1\ns name a%2\nend 1\n",
-        "frostfinger-preferences 1\ns name a b\nend 1\n",
-        "frostfinger-preferences 1\ni level 1\nend 2\n",
-        good + "trailing\n",
+    struct Case {
+        std::string bytes;
+        int level;  // -1: the key is lost
     };
-    // Every way a write can be cut short.
+    std::vector<Case> damaged = {
+        {"", -1},
+        {std::string("\0\x01\x02garbage\xff", 11), -1},
+        {"{\"level\":{\"t\":\"int\",\"v\":5}}\n", -1},
+        {"frostfinger-preferences 3\ni level 4\nend 1\n",
+         -1},  // unknown, so only checksummed lines
+        {"frostfinger-preferences 2\ni level 4\nend 1\n", -1},  // lines without their checksums
+        {"frostfinger-preferences 1\ni level 12x\nend 1\n", -1},
+        {"frostfinger-preferences 1\ni level 99999999999\nend 1\n", -1},
+        {"frostfinger-preferences 1\nx level 1\nend 1\n", -1},
+        {"frostfinger-preferences 1\ni level 1\ni level 2\nend 2\n", -1},
+        {"frostfinger-preferences 1\ni level 5\ns name a%2\nend 2\n", 5},
+        {"frostfinger-preferences 1\ni level 5\ns name a b\nend 2\n", 5},
+        {"frostfinger-preferences 1\ni level 1\nend 2\n", 1},
+        {"frostfinger-preferences 1\ni level 6\n", 6},
+        {good + "trailing\n", 3},
+    };
+    // Every way a write can be cut short: what was complete is kept, and nothing else.
     for (std::size_t length = 0; length < good.size(); ++length) {
-        damaged.push_back(good.substr(0, length));
+        const std::string cut = good.substr(0, length);
+        const bool levelWhole = cut.find("i level 3 ") != std::string::npos &&
+                                cut.find('\n', cut.find("i level 3 ")) != std::string::npos;
+        damaged.push_back({cut, levelWhole ? 3 : -1});
     }
-    for (const std::string& bytes : damaged) {
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        WriteBytes(File(), c.bytes);
+        LogCapture log;
+        PreferenceStore store(File());
+        EXPECT_EQ(store.GetInt("level", -1), c.level);
+        EXPECT_TRUE(!store.HasKey("volume") || store.GetFloat("volume") == 0.75f);
+        EXPECT_TRUE(!store.HasKey("name") || store.GetString("name") == "old");
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(ReadBytes(File()), c.bytes);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ADamagedOrMissingFileTakesTheLostKeysFromItsCopy) {
+    SaveSample();
+    const std::filesystem::path backup = PreferenceStore::BackupFile(File());
+    const std::string good = ReadBytes(File());
+    ASSERT_EQ(ReadBytes(backup), good) << "a save leaves a copy of what it wrote";
+    std::string levelDamaged = good;
+    levelDamaged[levelDamaged.find("i level 3") + 8] = '4';
+    std::string nameRenamed = good;
+    nameRenamed[nameRenamed.find("s name") + 2] = 'N';
+    for (const std::string& bytes : {std::string(), std::string("garbage"), levelDamaged,
+                                     nameRenamed, good.substr(0, good.size() / 2)}) {
         SCOPED_TRACE(::testing::PrintToString(bytes));
         WriteBytes(File(), bytes);
         LogCapture log;
         PreferenceStore store(File());
-        EXPECT_FALSE(store.HasKey("level") || store.HasKey("volume") || store.HasKey("name"));
-        EXPECT_EQ(store.GetInt("level", -1), -1);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(store.GetInt("level"), 3);
+        EXPECT_EQ(store.GetFloat("volume"), 0.75f);
+        EXPECT_EQ(store.GetString("name"), "old");
+        EXPECT_FALSE(store.HasKey("Name"));
+        ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(store.Save());
-        EXPECT_EQ(ReadBytes(File()), bytes);
+        EXPECT_NE(log.lines[0].second.find("prefs.txt.bak"), std::string::npos);
     }
+    std::filesystem::remove(File());
+    {
+        LogCapture log;
+        EXPECT_EQ(PreferenceStore(File()).GetInt("level"), 3);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].second.find("is missing"), std::string::npos);
+    }
+    // A damaged copy beside a good file changes nothing, and the next save mends it.
+    WriteBytes(File(), good);
+    WriteBytes(backup, "garbage");
+    LogCapture log;
+    PreferenceStore store(File());
+    EXPECT_EQ(store.GetInt("level"), 3);
+    EXPECT_TRUE(log.lines.empty());
+    store.SetInt("level", 4);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(backup), ReadBytes(File()));
+}
+
+TEST_F(PreferenceStoreTest, AFileOfTheFirstVersionStillLoads) {
+    WriteBytes(File(),
+               "frostfinger-preferences 1\ni CurrentLevelId 12\nf volume 0.5\ns name B%C3%A4r%20x\n"
+               "end 3\n");
+    LogCapture log;
+    PreferenceStore store(File());
+    EXPECT_EQ(store.GetInt("CurrentLevelId"), 12);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store.GetString("name"), "Bär x");
+    EXPECT_TRUE(log.lines.empty());
+    store.SetInt("CurrentLevelId", 13);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(File()).GetString("name"), "Bär x");
+    EXPECT_EQ(PreferenceStore(File()).GetInt("CurrentLevelId"), 13);
 }
 
 TEST_F(PreferenceStoreTest, AMissingFileIsAFirstRunNotAnError) {

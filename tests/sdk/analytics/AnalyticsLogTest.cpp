@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -51,6 +54,34 @@ TEST(AnalyticsLog, AppendsOneJsonObjectALineAndKeepsWhatEarlierRunsWrote) {
     const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
     EXPECT_TRUE(std::regex_match(lines[0]["t"].get<std::string>(), iso)) << lines[0]["t"];
     EXPECT_THAT(ReadBytes(file), ::testing::StartsWith("{\"t\":\""));
+}
+
+TEST(AnalyticsLog, AFullFileRotatesKeepingTheCurrentAndOneOlder) {
+    TempFolder temp;
+    const auto file = temp.path / AnalyticsLog::kFileName;
+    const auto older = AnalyticsLog::OlderFile(file);
+    constexpr std::uintmax_t kLimit = 1000;
+    AnalyticsLog log(file, kLimit);
+    int written = 0;
+    std::uintmax_t largest = 0;
+    for (; written < 200; ++written) {
+        log.Write("attribution", "level" + std::to_string(written) + "_complete");
+        largest = std::max(largest, std::filesystem::file_size(file));
+    }
+    const std::vector<nlohmann::json> current = Lines(ReadBytes(file));
+    const std::vector<nlohmann::json> previous = Lines(ReadBytes(older));
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(previous.empty());
+    // At most one line past the limit, nothing else beside the two files, and no line lost
+    // between them: the older file ends where the current one begins.
+    EXPECT_LT(largest, kLimit + 100);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path),
+                            std::filesystem::directory_iterator()),
+              2);
+    EXPECT_EQ(current.back()["event"], "level199_complete");
+    const std::string last = previous.back()["event"];
+    const std::string first = current.front()["event"];
+    EXPECT_EQ(std::stoi(last.substr(5)) + 1, std::stoi(first.substr(5)));
 }
 
 TEST(AnalyticsLog, AFileThatCannotBeWrittenIsReportedOnceAndLinesAreDropped) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "StoreTestSupport.h"
 #include "engine/crypto/Base64.h"
 #include "sdk/store/Encryptor.h"
@@ -107,12 +109,13 @@ TEST_F(KeppaStore, PreferenceStoreSavesAndReopens) {
     EXPECT_EQ(errors_, 0);
 }
 
-// A damaged payload: exactly one CorruptedFile per listener, an empty usable store, a null
-// listener skipped, and the file untouched until the next save.
+// A damaged payload with no good copy beside it: exactly one CorruptedFile per listener, an
+// empty usable store, a null listener skipped, and the file untouched until the next save.
 TEST_F(KeppaStore, DamagedFileGivesOneReportAndAnEmptyStore) {
     auto writer = Keppa::PersistentPath("AppSettings", Counter());
     writer->Set("Banner_Ads_Enabled", false);
     writer->Save();
+    std::filesystem::remove(KeppaUtils::GetBackupPath(FileOf("AppSettings").string()));
     const Bytes good = ReadBytes(FileOf("AppSettings"));
     Bytes flipped = good;
     flipped[good.size() - 40] ^= 0x10;  // in the next-to-last cipher block
@@ -145,6 +148,50 @@ TEST_F(KeppaStore, DamagedFileGivesOneReportAndAnEmptyStore) {
     errors_ = 0;
     Keppa::PersistentPath("AppSettings", Counter());
     EXPECT_EQ(errors_, 0);
+}
+
+// A save leaves a copy of its payload beside the file; a damaged or missing file is read from
+// it with a warning naming both, and no report, since nothing was lost.
+TEST_F(KeppaStore, DamagedOrMissingFileIsReadFromItsCopy) {
+    const std::string file = FileOf("AppSettings").string();
+    const std::string backup = KeppaUtils::GetBackupPath(file);
+    {
+        auto writer = Keppa::PersistentPath("AppSettings", Counter());
+        writer->Set("Banner_Ads_Enabled", false);
+        writer->Save();
+    }
+    const Bytes good = ReadBytes(file);
+    ASSERT_EQ(ReadBytes(backup), good);
+    Bytes flipped = good;
+    flipped[good.size() / 2] ^= 0x01;
+    const std::pair<const char*, std::optional<Bytes>> cases[] = {
+        {"flipped", flipped},
+        {"truncated", Bytes(good.begin(), good.begin() + 200)},
+        {"emptied", Bytes()},
+        {"missing", std::nullopt},
+    };
+    for (const auto& [what, payload] : cases) {
+        if (payload) {
+            WriteBytes(file, *payload);
+        } else {
+            std::filesystem::remove(file);
+        }
+        errors_ = 0;
+        auto store = Keppa::PersistentPath("AppSettings", Counter());
+        EXPECT_EQ(errors_, 0) << what;
+        EXPECT_FALSE(store->Get<bool>("Banner_Ads_Enabled", true)) << what;
+        EXPECT_TRUE(Logged("read its backup " + backup)) << what;
+    }
+    // A damaged copy beside a good file changes nothing; the next save writes both again.
+    WriteBytes(file, good);
+    WriteBytes(backup, flipped);
+    errors_ = 0;
+    auto store = Keppa::PersistentPath("AppSettings", Counter());
+    EXPECT_EQ(errors_, 0);
+    EXPECT_FALSE(store->Get<bool>("Banner_Ads_Enabled", true));
+    store->SaveAsync(nullptr);
+    MainThreadQueue::Main().PumpUntilIdle(std::chrono::seconds(5));
+    EXPECT_EQ(ReadBytes(backup), ReadBytes(file));
 }
 
 TEST_F(KeppaStore, DamagedPreferenceEntryGivesOneReportAndAnEmptyStore) {

@@ -325,6 +325,22 @@ TEST(NrbfReaderRejects, MalformedAndHostileStreams) {
     }
 }
 
+TEST(NrbfReaderRejects, AnUnknownClassNameIsQuotedPrintably) {
+    // The name comes from the damaged file and goes into the log.
+    Stream s;
+    s.OneEntry([](Stream& v) {
+        v.U8(kLibrary).I32(20).Str("lib");
+        GameConfigRecord(v, 21, 20, "Evil\n[error] forged\x1b[31m\xff\\");
+    });
+    try {
+        Read(s.bytes());
+        FAIL() << "read";
+    } catch (const NrbfError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "class Evil\\x0A[error] forged\\x1B[31m\\xFF\\x5C is not registered");
+    }
+}
+
 TEST(NrbfReaderRejects, RootThatIsNotATable) {
     Stream s;
     s.Header().String(1, "just a string").U8(kEnd);
