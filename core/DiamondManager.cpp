@@ -61,6 +61,12 @@ void DiamondManager::SetTotalAmount(int amount) {
     }
 }
 
+void DiamondManager::ShowCount(int amount) {
+    if (EventManager* events = _events.get()) {
+        events->ChangeDiamondAmount(amount);
+    }
+}
+
 void DiamondManager::ShowDiamondPanel() {
     if (::DiamondPanel* panel = diamondPanel.get()) {
         panel->ShowPanel();

@@ -25,6 +25,8 @@ public:
     void PlayAnimations(int value, bool withTextAnim, bool withIconAnim);
     void AddDiamond(int amount);
     void SetTotalAmount(int amount);
+    // Shows a step of a count on the counter without storing it.
+    void ShowCount(int amount);
     void ShowDiamondPanel();
 
 private:

@@ -52,11 +52,14 @@ void DiamondPanel::PlayAnimation(int _amount, bool withTextAnim, bool withIconAn
     }
     const int start = diamonds->DiamondAmount();
     if (withTextAnim) {
+        // The whole new total is stored before the count starts and only the counter counts,
+        // so a game that ends mid-count keeps all of what was won or spent.
+        diamonds->DiamondAmount(start + _amount);
         engine::Ref<::DiamondManager> ref(diamonds);
         engine::Tween::To([start] { return start; },
                           [ref](int value) {
                               if (ref) {
-                                  ref->SetTotalAmount(value);
+                                  ref->ShowCount(value);
                               }
                           },
                           start + _amount, kCountSeconds)

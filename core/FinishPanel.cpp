@@ -60,11 +60,12 @@ void FinishPanel::RefreshPanels() {
         StopCoroutine(_pendingContent);
         _pendingContent = {};
     }
-    if (engine::GameObject* win = WinPanel.get()) {
-        win->SetActive(false);
-    }
-    if (engine::GameObject* lose = LosePanel.get()) {
-        lose->SetActive(false);
+    for (const bool isSuccess : {true, false}) {
+        engine::GameObject* content = (isSuccess ? WinPanel : LosePanel).get();
+        if (content && content->activeSelf()) {
+            content->SetActive(false);
+            OnContentHidden.Raise(isSuccess);
+        }
     }
     if (_isShown) {
         _isShown = false;
@@ -93,4 +94,5 @@ engine::Co FinishPanel::SetWinLosePanelCo(bool isSuccess) {
     if (engine::GameObject* lose = LosePanel.get()) {
         lose->SetActive(!isSuccess);
     }
+    OnContentShown.Raise(isSuccess);
 }

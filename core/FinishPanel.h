@@ -6,6 +6,7 @@
 
 #include "core/UIPanel.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 class CustomButton;
@@ -15,6 +16,10 @@ class FinishPanel : public UIPanel {
 public:
     static constexpr const char* kTypeName = "FinishPanel";
     static void Reflect(engine::TypeBuilder<FinishPanel>& type);
+
+    // The win (true) or lose content coming on screen after the level's delay, and going.
+    static inline engine::StaticEvent<bool> OnContentShown;
+    static inline engine::StaticEvent<bool> OnContentHidden;
 
     engine::Ref<engine::GameObject> WinPanel;
     engine::Ref<engine::GameObject> LosePanel;

@@ -3,6 +3,7 @@
 #include "Scripts/Behaviours/PolishIgloElement.h"
 #include "Scripts/Behaviours/PolisherBehaviour.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
 
 namespace {
@@ -25,6 +26,14 @@ PolisherBehaviour* PolishIgloStoneSubGame::polisherBehaviour() const {
 
 void PolishIgloStoneSubGame::InitializeSubGame() {
     OnPolishIgleStoneStarted.Raise();
+    // The panel marks every side as rough; a side the block already has smooth is shown done.
+    if (const engine::SkinnedMeshRenderer* stone = _skinnedMeshRenderer.get()) {
+        for (PolishIgloElement* element : world().FindObjectsOfType<PolishIgloElement>()) {
+            if (stone->GetBlendShapeWeight(static_cast<int>(element->igloStoneSides())) <= 0.0f) {
+                element->ToggleElement(false);
+            }
+        }
+    }
     PolishIgloElement::OnIgloStoneElementClicked.Subscribe(
         this, &PolishIgloStoneSubGame::IgloStoneElementClicked);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The polishing stage of the igloo mini-game. The cut block has four rough sides, one blend
-// shape each (weight 0 is smooth). While the player holds a side's button on the in-game panel,
-// the tool goes to that side and scrubs, and the side smooths at _polishSpeed a second. Three
-// smooth sides, whichever three, end the stage in success a second later.
+// The polishing stage of the igloo mini-game. The cut block has four sides, one blend shape
+// each (weight 0 is smooth); a side the block starts smooth shows done from the start. While the
+// player holds a side's button on the in-game panel, the tool goes to that side and scrubs, and
+// the side smooths at _polishSpeed a second. Three smooth sides, whichever three, end the stage
+// in success a second later.
 
 #include "Scripts/Behaviours/IgloStoneSides.h"
 #include "Scripts/Behaviours/SubGame.h"

@@ -15,6 +15,9 @@
 class SurvivorGame : public engine::Component {
 public:
     static inline engine::StaticEvent<> OnGameFinalized;
+    // What went wrong, in one line for the player: raised by a failing mini-game or stage
+    // before its result, for the finish panel's lose content.
+    static inline engine::StaticEvent<const std::string&> OnLoseReason;
     engine::Event<bool> OnSurvivorGameEnded;
 
     virtual void Initialize(CharacterTemplate characterBehaviour);

@@ -13,7 +13,7 @@ public:
     // 1-based; 1 when absent. A stored value outside the range is logged and stored clamped.
     static int CurrentLevelId();
     static void CurrentLevelId(int value);
-    // Stored for compatibility; nothing reads it.
+    // The colourway the survivor wears (the wardrobe); 1, the first, when absent.
     static int CurrentHandType();
     static void CurrentHandType(int value);
 };

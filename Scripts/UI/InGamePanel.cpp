@@ -1,5 +1,7 @@
 #include "Scripts/UI/InGamePanel.h"
 
+#include <cmath>
+
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/SkinningSubGame.h"
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGame.h"
@@ -8,6 +10,7 @@
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/InputController.h"
 #include "engine/core/Coroutines.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr float kDangerSpeed = 0.8f;  // above the drill's band (0.7): the warning comes late
 constexpr float kFirstPathErase = 0.8f;
 constexpr float kOtherPathErase = 0.85f;
+constexpr float kThrob = 0.18f;
+constexpr float kThrobPerSecond = 7.0f;
 
 engine::GameObject* ObjectOf(const engine::Component* component) {
     return component ? &component->gameObject() : nullptr;
@@ -91,6 +96,7 @@ void InGamePanel::SubscribeHandlers(bool subscribe) {
     bind(SkinningSubGame::OnBladeCutPath, &InGamePanel::BladeCutPath);
     bind(SkinningSubGame::OnSkinningStarted, &InGamePanel::SkinningStarted);
     bind(BearBehaviour::OnBearAttacked, &InGamePanel::BearClaws);
+    bind(InputController::OnPressPerformed, &InGamePanel::PressPerformed);
     // A level that ends within the hint's time takes the hint off before the finish panel.
     if (EventManager* events = _events.get()) {
         bind(events->OnLevelFinished, &InGamePanel::LevelFinished);
@@ -107,6 +113,12 @@ void InGamePanel::ShowPart(engine::GameObject* part, std::string_view name, bool
 
 void InGamePanel::DeactivateSurvivorGamePanels() {
     ShowPart(_bearClawPanel.get(), kClaws, false);
+    // Play being over takes every mini-game's indicators off, so none is left over the next
+    // mini-game's view: nothing else would hide the skin indicators, and a level ended by a
+    // key in mid-stage never closes its slider or its side buttons.
+    ShowPart(_bearSkinPanel.get(), kSkinIndicators, false);
+    ShowPart(ObjectOf(_drillSliderImage.get()), kDrillSlider, false);
+    ShowPart(_polishIgloPanel.get(), kPolishing, false);
 }
 
 void InGamePanel::DrillSurvivorGamePanelDataSent(const DrillSurvivorGamePanelData& data) {
@@ -122,7 +134,11 @@ void InGamePanel::DrillSurvivorGamePanelDataSent(const DrillSurvivorGamePanelDat
         engine::SetScreenPivot(*marker, {at.x, bottom + (top - bottom) * data.TurnSpeed}, screen);
     }
     if (engine::GameObject* danger = ObjectOf(_dangerImage.get())) {
-        danger->SetActive(data.TurnSpeed > kDangerSpeed);
+        const bool warns = data.TurnSpeed > kDangerSpeed;
+        danger->SetActive(warns);
+        // The warning throbs while it shows, so the eye finds it away from the drill.
+        const float throb = std::sin(engine::Time::time() * kThrobPerSecond);
+        danger->transform().localScale(glm::vec3(warns ? 1.0f + kThrob * throb * throb : 1.0f));
     }
 }
 
@@ -192,19 +208,32 @@ void InGamePanel::ShowLevelHint(int levelNumber, const std::string& hintText, bo
     if (engine::GameObject* hintPanel = _levelHintPanel.get()) {
         hintPanel->SetActive(true);
     }
-    // The first press keeps the hint of the level it starts on screen: no second report.
+    // The first press of the level the card waits for takes the card off: the gesture prompts
+    // take over there. A level that starts at once (Next) keeps it until its first press.
+    if (_isHintShown && _isHintWaiting && !waitsForPress && _hintLevel == levelNumber &&
+        _hintShownText == hintText) {
+        HideLevelHint();
+        return;
+    }
     if (!_isHintShown || _hintLevel != levelNumber || _hintShownText != hintText) {
         _isHintShown = true;
         _hintLevel = levelNumber;
         _hintShownText = hintText;
         OnHintShown.Raise(levelNumber, hintText);
     }
+    _isHintWaiting = waitsForPress;
     if (_hintHide) {
         StopCoroutine(_hintHide);
         _hintHide = {};
     }
     if (!waitsForPress) {
         _hintHide = StartCoroutine(HideLevelHintCo());
+    }
+}
+
+void InGamePanel::PressPerformed() {
+    if (_isHintShown && !_isHintWaiting) {
+        HideLevelHint();
     }
 }
 

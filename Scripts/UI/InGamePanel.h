@@ -2,8 +2,8 @@
 // The overlay of mini-game progress indicators: the drill's speed slider, the polishing side
 // buttons, the bear's claws and the bear skin indicators. Each part is driven by a static event
 // of a mini-game class, so the panel works whichever mini-game the level has made. It also shows
-// the level number and its mini-game's hint while a level waits for its first press and for a
-// few seconds into play.
+// the level number and its mini-game's hint while a level waits for its first press, or, for a
+// level started at once, until its first press or a few seconds into play.
 
 #include <string>
 #include <string_view>
@@ -60,6 +60,7 @@ public:
 
 private:
     void LevelFinished(bool) { HideLevelHint(); }
+    void PressPerformed();
     void ShowPart(engine::GameObject* part, std::string_view name, bool shown);
     engine::Co HideLevelHintCo();
     void SubscribeHandlers(bool subscribe);
@@ -81,8 +82,9 @@ private:
     engine::Ref<engine::Text> _hintLabel;
     engine::Ref<engine::GameObject> _tapToStartLabel;
     engine::Ref<engine::Text> _roundLabel;
-    float _hintShowTime = 3.0f;  // seconds into play
+    float _hintShowTime = 3.0f;  // seconds into play at most
     bool _isHintShown = false;
+    bool _isHintWaiting = false;  // for the press that starts its level
     int _hintLevel = 0;
     std::string _hintShownText;
     engine::CoHandle _hintHide;

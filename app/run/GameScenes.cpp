@@ -10,6 +10,7 @@
 #include "Scripts/Behaviours/FaceCleaningSurvivor/FaceCleaningSurvivorTypes.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorTypes.h"
 #include "Scripts/Behaviours/IgloBuildingTypes.h"
+#include "Scripts/Rewards/RewardsTypes.h"
 #include "Scripts/UI/GameUiTypes.h"
 #include "Scripts/Utilities/UtilitiesTypes.h"
 #include "app/minigames/MiniGamePlay.h"
@@ -107,6 +108,7 @@ std::string GameScenes::Install(engine::World& world, const std::filesystem::pat
     RegisterIgloBuildingTypes(registry);
     RegisterBearSkinningSurvivorTypes(registry);
     RegisterGameUiTypes(registry);
+    RegisterRewardsTypes(registry);
     RegisterAdTypes(registry);
     RegisterStartupTypes(registry);
     InstallMiniGamePlay();

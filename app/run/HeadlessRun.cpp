@@ -171,6 +171,7 @@ int HeadlessRun::Run() {
         if (!recording.Finish(err_)) {
             status = 1;
         }
+        services.ReportUnplayed(options_, err_);
         world.NotifyApplicationQuit();
         if (bot) {
             bot->Report(trace.toStandardOutput() ? err_ : out_);

@@ -1,5 +1,6 @@
 #include "app/run/RunServices.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "Scripts/Data/PlayerData.h"
@@ -15,6 +16,21 @@
 RunServices::RunServices() = default;
 RunServices::~RunServices() {
     Close();
+}
+
+void RunServices::ReportUnplayed(const RunOptions& options, std::ostream& err) const {
+    const engine::ScriptedAction* next = script_ ? script_->nextAction() : nullptr;
+    if (!next || !options.input) {
+        return;
+    }
+    const std::optional<double> ended = clock_ ? clock_->seconds() : std::nullopt;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "frostfinger: %s: the run ended at %.2f s, before line %d (at %.2f s): %zu "
+                  "action%s not played\n",
+                  options.input->string().c_str(), ended.value_or(0.0), next->line, next->time,
+                  script_->actionsLeft(), script_->actionsLeft() == 1 ? "" : "s");
+    err << line;
 }
 
 void RunServices::Close() {
@@ -61,8 +77,9 @@ void RunServices::Inputs(engine::World& world, const std::string& firstScene,
         platform_ = &recording.Add(input, std::move(platform));
     }
     if (options.input) {
-        recording.Add(input, std::make_unique<engine::ScriptedInput>(std::move(script.actions),
-                                                                     seconds, exactTimes));
+        script_ = &static_cast<const engine::ScriptedInput&>(
+            recording.Add(input, std::make_unique<engine::ScriptedInput>(std::move(script.actions),
+                                                                         seconds, exactTimes)));
     }
     if (options.autoplay) {
         bot_ = &static_cast<AutoPlayer&>(

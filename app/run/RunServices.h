@@ -19,6 +19,7 @@
 
 namespace engine {
 class InputSource;
+class ScriptedInput;
 class PreferenceStore;
 class World;
 }  // namespace engine
@@ -46,6 +47,10 @@ public:
                 engine::ScriptParse& script, RunRecording& recording,
                 std::unique_ptr<engine::InputSource> platform, bool exactTimes);
 
+    // At the end of a run: names the first line of the --input script that the run ended
+    // before (the run stops at its length, whatever the script says next).
+    void ReportUnplayed(const RunOptions& options, std::ostream& err) const;
+
     // Takes the services down, the last opened first (after the world that used them).
     void Close();
 
@@ -64,4 +69,5 @@ private:
     SceneClock* clock_ = nullptr;  // a system of the world
     AutoPlayer* bot_ = nullptr;    // sources of the world's input
     engine::InputSource* platform_ = nullptr;
+    const engine::ScriptedInput* script_ = nullptr;
 };

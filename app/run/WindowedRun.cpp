@@ -251,6 +251,7 @@ int WindowedRun::Finish() {
         if (!recording_.Finish(err_)) {
             status_ = 1;
         }
+        services_.ReportUnplayed(options_, err_);
         world_->NotifyApplicationQuit();
         if (options_.stats) {
             stats_.Report(trace_.toStandardOutput() ? err_ : out_, true);

@@ -70,6 +70,7 @@ void GameTrace::Awake() {
             this);
     }
     miniGames_.emplace(*this);
+    rewards_.emplace();
     staticTokens_ = {
         InputController::OnPressPerformed.Subscribe([] { Emit("PressPerformed"); }, this),
         InputController::OnPressCancelled.Subscribe([] { Emit("PressCancelled"); }, this),
@@ -115,4 +116,5 @@ void GameTrace::OnDestroy() {
     SubGame::OnAnySubGameFinalized.Unsubscribe(staticTokens_[4]);
     GameArea::OnSurvivorGameInstantiated.Unsubscribe(staticTokens_[5]);
     miniGames_.reset();
+    rewards_.reset();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/trace/MiniGameTraces.h"
+#include "app/trace/RewardsTrace.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -28,4 +29,5 @@ private:
 
     std::vector<engine::EventToken> staticTokens_;
     std::optional<MiniGameTraces> miniGames_;
+    std::optional<RewardsTrace> rewards_;
 };

@@ -32,6 +32,9 @@ public:
     // Emits every action whose time has come; a key becomes its press and its release.
     void Poll(std::vector<InputEvent>& events) override;
     bool finished() const { return next_ >= actions_.size(); }
+    // The first action not played yet and how many are left with it; nullptr once finished.
+    const ScriptedAction* nextAction() const { return finished() ? nullptr : &actions_[next_]; }
+    std::size_t actionsLeft() const { return actions_.size() - next_; }
 
 private:
     std::vector<ScriptedAction> actions_;

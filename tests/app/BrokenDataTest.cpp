@@ -54,7 +54,7 @@ const Breakage kBreakages[] = {
      "Scenes/Init.json: no object carries the AppInitializer component that the scene needs"},
     {"a game scene that is an empty list", "Scenes/Game.json", nullptr, "[]",
      "Scenes/Game.json: no object carries the GameManager component that the scene needs"},
-    {"a field nested past the bound", "Levels/Level1.json", "\"_winPanelDelayTime\": 1.5",
+    {"a field nested past the bound", "Levels/Level1.json", "\"_winPanelDelayTime\": 1.15",
      kDeepField.c_str(), "Levels/Level1.json: malformed JSON: nested deeper than 256 levels"},
 };
 

@@ -81,6 +81,23 @@ TEST_F(DiamondsTest, CountingAnimationPassesIntermediateValuesAndEndsOnTheTotal)
     EXPECT_FALSE(shown.contains(""));
 }
 
+// A game that ends mid-count must keep the whole change: only the counter counts.
+TEST_F(DiamondsTest, ACountingChangeIsStoredWholeBeforeTheCountStarts) {
+    prefs.SetInt("DiamondAmount", 500);
+    Init();
+    const std::pair<int, int> cases[] = {{1000, 1500}, {-200, 1300}};
+    for (const auto& [change, total] : cases) {
+        SCOPED_TRACE(change);
+        events->AddDiamond(change, true, false);
+        EXPECT_EQ(Stored(), total);
+        for (int frame = 0; frame < 75; ++frame) {
+            Step();
+            EXPECT_EQ(Stored(), total);
+        }
+        EXPECT_EQ(text->text, AmountDisplay::Format(total));
+    }
+}
+
 TEST_F(DiamondsTest, ACharge_ShowsTheNewTotalAndARisingMinus) {
     prefs.SetInt("DiamondAmount", 100);
     Init();

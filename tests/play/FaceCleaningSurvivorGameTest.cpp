@@ -167,7 +167,6 @@ TEST_F(FaceCleaningSurvivorGameTest, ASweepMeltsPiecesOneByOneAndWinsTwoSecondsA
     const int leftAtEnd = face()->iceCount();
     DragTo(at, {540, 1000}, 400.0f);
     EXPECT_EQ(face()->iceCount(), leftAtEnd);
-    EXPECT_EQ(IcesLeft(), leftAtEnd);
     EXPECT_GE(leftAtEnd, PlayerFace::kCleanCount - 1);  // at most a second piece in that frame
 
     Run(cleanAt + 2.0 - now() + 0.1);
@@ -178,7 +177,8 @@ TEST_F(FaceCleaningSurvivorGameTest, ASweepMeltsPiecesOneByOneAndWinsTwoSecondsA
                 std::min(100.0f, 35.0f * static_cast<float>(now() - cleanAt)), 1.5f);
     Run(1.0);
     EXPECT_EQ(mouth->GetBlendShapeWeight(0), 100.0f);  // a full smile after about 2.9 s
-    EXPECT_EQ(IcesLeft(), leftAtEnd);                  // the rest stay on the smiling face
+    EXPECT_EQ(IcesLeft(), 0);                          // the rest melted as the smile opened
+    EXPECT_EQ(face()->iceCount(), leftAtEnd);          // by the smile, not by the lighter
     EXPECT_EQ(Count("FaceSmile"), 1);
 }
 

@@ -82,7 +82,6 @@ protected:
         return pressed;
     }
 
-
     void ExpectEveryFishFledOnce() const {
         const auto fled = Events("FishFleeing");
         EXPECT_EQ(fled.size(), game()->fishBehaviours().size());
@@ -150,7 +149,7 @@ TEST_F(HandFishingSurvivorGameTest, HoldingFromTheMiddleOfTheGreenCatchesTheFish
     EXPECT_EQ(fishToCatch().path(), nullptr);
     EXPECT_EQ(fishToCatch().handTransform(), hand().BaitTransform());
     EXPECT_TRUE(hand().isRaising());
-    EXPECT_GT(hand().transform().position().y, Point("HandIdle").y + 1.0f);
+    EXPECT_GT(hand().transform().position().y, Point("HandIdle").y + 0.5f);  // shown off
     EXPECT_LT(glm::length(fishToCatch().transform().position() - Point("Hand/Grip")), 0.05f);
     // The ring is still updated: the fish is no longer on its loop, so it stays green.
     EXPECT_TRUE(circle().IsGreen);
@@ -162,6 +161,9 @@ TEST_F(HandFishingSurvivorGameTest, HoldingFromTheMiddleOfTheGreenCatchesTheFish
     EXPECT_EQ(Count("LevelFinished"), 1);
     EXPECT_EQ(Count("FishBaited"), 1);
     EXPECT_TRUE(fishToCatch().isFishRaisingWithHand());
+    Run(2.5);  // then up out of the view, the fish with it
+    EXPECT_GT(hand().transform().position().y, Point("HandIdle").y + 2.0f);
+    EXPECT_LT(glm::length(fishToCatch().transform().position() - Point("Hand/Grip")), 0.05f);
 }
 
 TEST_F(HandFishingSurvivorGameTest, ReleasingBeforeTheCountdownEndsScaresEveryFishAway) {

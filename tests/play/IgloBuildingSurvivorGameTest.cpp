@@ -9,6 +9,7 @@
 
 #include "Scripts/Behaviours/ConstructIgloSubGame.h"
 #include "Scripts/Behaviours/IgloBuildingSurvivorGame.h"
+#include "Scripts/Behaviours/PolishIgloElement.h"
 #include "Scripts/Behaviours/PolishIgloStoneSubGame.h"
 #include "Scripts/Behaviours/PolisherBehaviour.h"
 #include "engine/core/GameObject.h"
@@ -64,10 +65,16 @@ TEST_F(IgloBuildingSurvivorGameTest, SawScrubThreeSidesBuildAndWinTwoSecondsAfte
             13.70 up
             13.90 down PolishBot
             15.90 up
-            17.30 down PolishRight  # a fourth side, after three: nothing
+            17.30 down PolishRight  # the side the block has smooth: nothing
             17.60 up
             19.20 down 540 960      # build
             23.00 up)");
+    PlayUntil(9.4);
+    // Only the sides the block has rough start red.
+    for (const PolishIgloElement* element : world->FindObjectsOfType<PolishIgloElement>()) {
+        EXPECT_EQ(element->isActive(), element->igloStoneSides() != IgloStoneSides::Right)
+            << static_cast<int>(element->igloStoneSides());
+    }
     PlayUntil(11.6);
     ASSERT_NE(game(), nullptr);
     // The polishing buttons are play: their presses and releases reach the game.
@@ -93,7 +100,8 @@ TEST_F(IgloBuildingSurvivorGameTest, SawScrubThreeSidesBuildAndWinTwoSecondsAfte
     EXPECT_NEAR(At("PolishIgleStoneEnded"), polished, 1e-9);
     EXPECT_LT(polished, 17.3);  // a second after the third side, before the fourth press
     EXPECT_EQ(Count("SubGameFinalized"), 3);
-    EXPECT_NEAR(polish->skinnedMeshRenderer()->GetBlendShapeWeight(1), 100.0f, 1e-3f);
+    EXPECT_EQ(polish->skinnedMeshRenderer()->GetBlendShapeWeight(1),
+              0.0f);  // smooth from the start
 
     const double building = At("SubGameStarted", "ConstructIgloSubGame");
     EXPECT_NEAR(building - polished, 2.0, 0.02);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/UI/InGamePanel.h"
@@ -33,6 +34,14 @@ protected:
         engine::Transform* found = panel().transform().Find(path);
         EXPECT_NE(found, nullptr) << path;
         return found->gameObject();
+    }
+    // The trace's showings or hidings of one panel by its name.
+    int PanelCount(const std::string& event, const std::string& panel) const {
+        int n = 0;
+        for (const TraceLine& line : Events(event)) {
+            n += line.fields == "{\"panel\":\"" + panel + "\"}" ? 1 : 0;
+        }
+        return n;
     }
     std::string Label(const std::string& path) {
         return Part(path).GetComponent<engine::Text>()->text;
@@ -65,15 +74,12 @@ TEST_F(LevelHintTest, EachOfTheFirstFiveLevelsShowsItsNumberAndItsOwnHintBeforeT
     }
 }
 
-TEST_F(LevelHintTest, TheHintStaysAFewSecondsIntoPlayAndNextShowsTheNextOne) {
+TEST_F(LevelHintTest, TheHintLeavesAtTheFirstPressAndNextShowsTheNextOne) {
     Begin();
     Step();
     Press();
     Release();
-    EXPECT_FALSE(Part("LevelHint/TapToStart").activeSelf());
-    Run(2.5);
-    EXPECT_TRUE(Part("LevelHint").activeSelf());
-    Run(1.0);
+    Step(2);
     EXPECT_FALSE(Part("LevelHint").activeSelf());
     EXPECT_EQ(Count("HintShown"), 1);
     EXPECT_EQ(Count("HintHidden"), 1);
@@ -87,6 +93,11 @@ TEST_F(LevelHintTest, TheHintStaysAFewSecondsIntoPlayAndNextShowsTheNextOne) {
     EXPECT_FALSE(Part("LevelHint/TapToStart").activeSelf());  // Next starts at once
     ASSERT_EQ(Count("HintShown"), 2);
     EXPECT_NE(Events("HintShown")[1].fields.find("\"level\":2"), std::string::npos);
+    Press();  // the first press in play takes it off
+    Step();
+    Release();
+    EXPECT_FALSE(Part("LevelHint").activeSelf());
+    EXPECT_EQ(Count("HintHidden"), 2);
 }
 
 TEST_F(LevelHintTest, DrillSliderShowsAtTheFirstRecordWithTheMarkerAtTheBottomAndHidesAtTheEnd) {
@@ -96,8 +107,7 @@ TEST_F(LevelHintTest, DrillSliderShowsAtTheFirstRecordWithTheMarkerAtTheBottomAn
     Press();
     Release();
     Step(2);
-    ASSERT_EQ(Count("PanelShown") - 1, 1);  // the panel itself, then its slider
-    EXPECT_NE(Events("PanelShown")[1].fields.find("DrillSlider"), std::string::npos);
+    ASSERT_EQ(PanelCount("PanelShown", "DrillSlider"), 1);
     EXPECT_TRUE(Part("DrillSlider").activeSelf());
     EXPECT_FALSE(Part("DrillSlider/Danger").activeSelf());
     auto pivotY = [&](const char* path) {
@@ -108,8 +118,7 @@ TEST_F(LevelHintTest, DrillSliderShowsAtTheFirstRecordWithTheMarkerAtTheBottomAn
     Key("space");  // shatters the ice: the game ends and closes its slider
     Run(1.0);
     EXPECT_FALSE(Part("DrillSlider").activeSelf());
-    ASSERT_EQ(Count("PanelHidden"), 1);
-    EXPECT_NE(First("PanelHidden")->fields.find("DrillSlider"), std::string::npos);
+    EXPECT_EQ(PanelCount("PanelHidden", "DrillSlider"), 1);
 }
 
 TEST_F(LevelHintTest, ClawsAreHiddenAtEveryLevelStartAndRestart) {
@@ -131,7 +140,8 @@ TEST_F(LevelHintTest, ClawsAreHiddenAtEveryLevelStartAndRestart) {
     Step(2);
     EXPECT_FALSE(Part("Claws").activeSelf());
     EXPECT_EQ(Count("LevelRestarted"), 1);
-    EXPECT_EQ(Count("PanelHidden") - 1, 2);  // the finish panel's once, the claws' twice
+    EXPECT_EQ(PanelCount("PanelHidden", "FinishPanel"), 1);
+    EXPECT_EQ(PanelCount("PanelHidden", "Claws"), 2);
 }
 
 }  // namespace

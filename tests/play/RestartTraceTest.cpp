@@ -60,7 +60,7 @@ TEST_F(RestartTraceTest, NextAndRetryTraceTheLevelBeforeItStartsAndHideTheFinish
             Key(k.key);
             Tap(k.button);  // before the content shows: nothing starts, nothing is written
             EXPECT_EQ(Find("LevelLoaded", before), -1);
-            EXPECT_EQ(Find("PanelHidden", before), -1);
+            EXPECT_EQ(Find("PanelHidden", before, "FinishPanel"), -1);
             Run(1.5);
             Tap(k.button);
             const int shown = Find("PanelShown", before, "FinishPanel");

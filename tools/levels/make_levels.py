@@ -261,7 +261,7 @@ def level(n, row, look, paths):
     return {
         "name": "Level%d" % n,
         "components": [
-            {"type": "LevelBehaviour", "_winPanelDelayTime": 1.5, "_losePanelDelayTime": 1.2,
+            {"type": "LevelBehaviour", "_winPanelDelayTime": 1.15, "_losePanelDelayTime": 1.0,
              "_gameAreas": [{"ref": area} for area, _ in GAMES]},
             atmosphere(row, look),
         ],

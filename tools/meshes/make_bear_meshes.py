@@ -362,7 +362,8 @@ def catch_view():
 def skinning_view():
     eye = bear_to_template((0, 3.0, -1.7))
     return obj("SkinningView", eye, rotation=(48, BEAR_YAW, 0), active=False, components=[
-        {"type": "VirtualCamera", "priority": 20, "fieldOfView": 50}])
+        {"type": "VirtualCamera", "priority": 20, "fieldOfView": 50},
+        {"type": "EndingMove", "_offset": [0.0, 1.0, -1.4], "_seconds": 3.4}])
 
 
 def knife():
@@ -397,7 +398,9 @@ def template():
         skinning_view(),
         obj("Catching", components=[
             {"type": "BearCatchingSubGame", "_bearBehaviour": {"ref": "Bear"},
-             "_cageBehaviour": {"ref": "Cage"}}]),
+             "_cageBehaviour": {"ref": "Cage"},
+             "_loseText": "The cage missed the bear.",
+             "_chargedText": "Too late: the bear was leaving and charged."}]),
         obj("Skinning", components=[
             {"type": "SkinningSubGame",
              "_virtualCamera": {"ref": "SkinningView"},
@@ -407,6 +410,8 @@ def template():
              "_knifeSpeed": KNIFE_SPEED,
              "_cuttingSpeed": CUTTING_SPEED,
              "_extraYRotation": [-25, 0, 30]}]),
+        guide("GuideTapCage", "Tap when green", "Tap", "Cage", ("Catching", "BearCatchingSubGame")),
+        guide("GuideHoldSkin", "Hold to skin", "Hold", "Bear", ("Skinning", "SkinningSubGame")),
     ]
     return obj("BearSkinningSurvivorGame", (0, 0, 2.2), components=[
         {"type": "BearSkinningSurvivorGame",
@@ -414,6 +419,13 @@ def template():
          "_subGames": [{"ref": "Catching"}, {"ref": "Skinning"}]},
         {"type": "BearSkinningSurvivorSounds"},
     ], children=children)
+
+
+def guide(name, text, gesture, target, stage):
+    # The gesture prompt of a stage, drawn by the hand on the in-game panel.
+    return obj(name, components=[
+        {"type": "GuidePrompt", "_panelName": name, "_text": text, "_gesture": gesture,
+         "_target": {"ref": target}, "_stage": {"ref": stage[0], "component": stage[1]}}])
 
 
 def path_length(points):

@@ -299,7 +299,7 @@ def cut_stage():
     ])
     block = obj("CutBlock", CUT_AT, components=[
         {"type": "SkinnedMeshRenderer", "mesh": "Meshes/IglooRoughBlock",
-         "material": "Materials/IglooBlock", "blendShapeWeights": [100, 100, 100, 100]}])
+         "material": "Materials/IglooBlock", "blendShapeWeights": [100, 0, 100, 100]}])  # Right: smooth
     # A view from the front, over the saw's shoulder; it looks at a point of its own.
     view = obj("CutView", (bx - 1.0, 1.9, bz - 2.3), components=[
         {"type": "VirtualCamera", "priority": 15, "fieldOfView": 42,
@@ -448,7 +448,8 @@ def construct_stage():
     ])
     view = obj("ConstructView", (IGLOO_AT[0] + 3.9, 2.8, IGLOO_AT[2] - 3.4), active=False,
                components=[{"type": "VirtualCamera", "priority": 17, "fieldOfView": 50,
-                            "lookAt": ref("ConstructStage/ConstructAim", "Transform")}])
+                            "lookAt": ref("ConstructStage/ConstructAim", "Transform")},
+                           {"type": "EndingMove", "_offset": [0.0, 1.2, -1.6], "_seconds": 3.6}])
     aim = obj("ConstructAim", add(IGLOO_AT, (-0.1, 0.45, -0.3)))
     return obj("ConstructStage", components=[
         {"type": "ConstructIgloSubGame",
@@ -472,7 +473,20 @@ def template():
                                           ref("PolishStage", "PolishIgloStoneSubGame"),
                                           ref("ConstructStage", "ConstructIgloSubGame")]},
                            {"type": "IgloBuildingSounds"}],
-            "children": [cut_stage(), polish_stage(), construct_stage()]}
+            "children": [cut_stage(), polish_stage(), construct_stage(),
+                         guide("GuideHoldSaw", "Hold to saw", "CutStage", "CutIgloStoneSubGame",
+                               _target={"ref": "CutStage/CutBlock"}),
+                         guide("GuideHoldSide", "Hold a red side", "PolishStage",
+                               "PolishIgloStoneSubGame", _viewPoint=[0.5, 0.29]),
+                         guide("GuideHoldBuild", "Hold to build", "ConstructStage",
+                               "ConstructIgloSubGame", _viewPoint=[0.5, 0.4])]}
+
+
+def guide(name, text, stage, stage_type, **where):
+    # A stage's gesture prompt (a hold), drawn by the hand on the in-game panel.
+    return {"name": name, "components": [
+        dict({"type": "GuidePrompt", "_panelName": name, "_text": text, "_gesture": "Hold",
+              "_stage": ref(stage, stage_type)}, **where)]}
 
 
 def write(path, data, header=None, compact=False):

@@ -171,6 +171,50 @@ def sound(x, y, s):
     return icon(min(box, cone, waves))
 
 
+def capsule(u, v, ax, ay, bx, by, r):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(u - ax - t * dx, v - ay - t * dy) - r
+
+
+def hand(x, y, s):
+    # A pointing hand, the fingertip at (0.42, 0.97): white with a dark outline, to read on snow
+    # and on water alike.
+    u, v = x / s, y / s
+    d = capsule(u, v, 0.42, 0.40, 0.42, 0.88, 0.085)  # index finger
+    d = min(d, capsule(u, v, 0.40, 0.22, 0.66, 0.22, 0.17))  # palm
+    d = min(d, capsule(u, v, 0.40, 0.30, 0.66, 0.30, 0.17))
+    for i, top in enumerate((0.50, 0.47, 0.43)):  # folded fingers
+        d = min(d, capsule(u, v, 0.56 + 0.095 * i, 0.30, 0.56 + 0.095 * i, top, 0.06))
+    d = min(d, capsule(u, v, 0.30, 0.26, 0.17, 0.44, 0.07))  # thumb
+    px = d * s
+    if px > 1.0:
+        return (0, 0, 0, 0)
+    edge = 0.045 * s
+    if px > -edge:
+        a = min(1.0, 1.0 - px)
+        return (30, 40, 60, int(255 * a))
+    shade = 1.0 - 0.12 * max(0.0, 0.45 - v)
+    return (int(255 * shade), int(246 * shade), int(236 * shade), 255)
+
+
+def ring(x, y, s):
+    # A thin circle, where the finger lands.
+    d = abs(math.hypot(x - s / 2, y - s / 2) - (s / 2 - 0.06 * s))
+    a = max(0.0, min(1.0, 0.035 * s - d))
+    return (255, 255, 255, int(255 * a))
+
+
+def star(x, y, s):
+    # A five-pointed star for the win's burst, white so that the image's colour tints it.
+    u, v = x / s - 0.5, y / s - 0.5
+    a = math.atan2(v, u) - math.pi / 2
+    k = abs(((a / (2 * math.pi / 5)) % 1.0) - 0.5) * 2  # 1 at a point, 0 between two
+    edge = 0.2 + 0.28 * k ** 2.2
+    d = (edge - math.hypot(u, v)) * s
+    return (255, 255, 255, int(255 * max(0.0, min(1.0, d))))
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "Sprites")
@@ -183,6 +227,9 @@ def main():
     png(os.path.join(folder, "IconVibration.png"), 64, vibration)
     png(os.path.join(folder, "IconMusic.png"), 64, music)
     png(os.path.join(folder, "IconSound.png"), 64, sound)
+    png(os.path.join(folder, "Hand.png"), 128, hand)
+    png(os.path.join(folder, "Ring.png"), 128, ring)
+    png(os.path.join(folder, "Star.png"), 64, star)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/CageBehaviour.h"
+#include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/InputController.h"
 #include "engine/data/FieldCodecs.h"
 
@@ -10,7 +11,9 @@ void BearCatchingSubGame::Reflect(engine::TypeBuilder<BearCatchingSubGame>& type
     type.Field("_bearBehaviour", &BearCatchingSubGame::_bearBehaviour)
         .Required()
         .Field("_cageBehaviour", &BearCatchingSubGame::_cageBehaviour)
-        .Required();
+        .Required()
+        .Field("_loseText", &BearCatchingSubGame::_loseText)
+        .Field("_chargedText", &BearCatchingSubGame::_chargedText);
 }
 
 BearBehaviour* BearCatchingSubGame::bearBehaviour() const {
@@ -70,11 +73,13 @@ void BearCatchingSubGame::CageCollidedGround(const std::string& tag) {
     if (CageBehaviour* cage = _cageBehaviour.get()) {
         cage->OnCageCollidedGround.Unsubscribe(this, &BearCatchingSubGame::CageCollidedGround);
     }
-    if (tag == CageBehaviour::kBearTag) {
+    const bool onTheBear = tag == CageBehaviour::kBearTag;
+    if (onTheBear) {
         if (BearBehaviour* bear = _bearBehaviour.get()) {
             bear->EatPlayer();
         }
     }
+    SurvivorGame::OnLoseReason.Raise(onTheBear ? _chargedText : _loseText);
     FinalizeSubGame(false);
 }
 

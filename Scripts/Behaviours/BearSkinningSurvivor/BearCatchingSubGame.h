@@ -33,5 +33,7 @@ public:
 private:
     engine::Ref<BearBehaviour> _bearBehaviour;
     engine::Ref<CageBehaviour> _cageBehaviour;
+    std::string _loseText;     // the cage on the ground, told on the lose panel
+    std::string _chargedText;  // the cage on a bear that was leaving
     bool _isBearAvailableForCatch = false;
 };

@@ -21,7 +21,8 @@ void DrillSurvivorGame::Reflect(engine::TypeBuilder<DrillSurvivorGame>& type) {
     // _turnSpeed is the starting speed for data, and lets tools and tests put the drill at a speed.
     type.Field("_drillBehaviour", &DrillSurvivorGame::_drillBehaviour)
         .Field("_icePlaneBehaviour", &DrillSurvivorGame::_icePlaneBehaviour)
-        .Field("_turnSpeed", &DrillSurvivorGame::_turnSpeed);
+        .Field("_turnSpeed", &DrillSurvivorGame::_turnSpeed)
+        .Field("_loseText", &DrillSurvivorGame::_loseText);
 }
 
 DrillBehaviour* DrillSurvivorGame::drillBehaviour() const {
@@ -156,6 +157,7 @@ engine::Co DrillSurvivorGame::ShatterIceCo() {
     _isEndVibrationOn = true;
     co_await engine::WaitForSeconds{kEndingStep};
     _isEndVibrationOn = false;
+    OnLoseReason.Raise(_loseText);
     SurvivorGameEndedFail(0.0f);
 }
 

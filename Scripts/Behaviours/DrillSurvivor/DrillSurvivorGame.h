@@ -3,6 +3,8 @@
 // band (strictly between the two limits) the drill and the plug sink; above it the ice cracks
 // on. Deep enough wins, a shattered sheet loses; either ending takes 3.4 s before the result.
 
+#include <string>
+
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGamePanelData.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "engine/core/Event.h"
@@ -56,6 +58,7 @@ private:
     bool _isEnded = false;
     bool _isEndVibrationOn = false;
     float _turnSpeed = 0.0f;
+    std::string _loseText;  // the cracked ice, told on the lose panel
     const float _optimalLowLimit = 0.25f;
     const float _optimalHighLimit = 0.7f;
 };

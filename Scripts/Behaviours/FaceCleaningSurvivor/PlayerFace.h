@@ -1,6 +1,7 @@
 #pragma once
 // The frozen face: counts the ice pieces still on it, says when it is clean enough (11 pieces
-// or fewer left, and again for every piece after that) and then smiles.
+// or fewer left, and again for every piece after that) and then smiles, the ice still on it
+// melting away as the smile opens.
 
 #include <vector>
 
@@ -40,4 +41,7 @@ private:
     bool _isSmiling = false;
     int _iceCount = 0;
     float _blendValue = 0.0f;
+    float _thawLeft = 0.0f;  // seconds until the last ice is gone
+
+    void ThawRest(float dt);
 };

@@ -4,12 +4,15 @@
 #include <numbers>
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
 
 namespace {
 constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kThickWeight = 100.0f;
+constexpr float kPopSeconds = 0.25f;  // the ring swells as it turns green and settles
+constexpr float kPopScale = 0.25f;
 }  // namespace
 
 void FishingCircleBehaviour::Reflect(engine::TypeBuilder<FishingCircleBehaviour>& type) {
@@ -30,6 +33,15 @@ void FishingCircleBehaviour::LateUpdate() {
     if (IsGreen) {
         _greenTime += engine::Time::deltaTime();
     }
+    Pop();
+}
+
+void FishingCircleBehaviour::Pop() {
+    if (!_baseScale) {
+        _baseScale = transform().localScale();
+    }
+    const float k = IsGreen ? std::max(0.0f, 1.0f - _greenTime / kPopSeconds) : 0.0f;
+    transform().localScale(*_baseScale * (1.0f + kPopScale * k));
 }
 
 void FishingCircleBehaviour::Show(bool green) {

@@ -3,6 +3,8 @@
 // pure red otherwise. Green also reads without colour: the ring thickens (blend shape 0 of its
 // mesh) and its glow pulses; red is thin and still.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -26,10 +28,12 @@ public:
 
 private:
     void Show(bool green);
+    void Pop();
 
     engine::Ref<engine::SkinnedMeshRenderer> _meshRenderer;
     float _glowPulsesPerSecond = 2.0f;
     float _glowStrength = 0.5f;
-    bool _isShownGreen = false;  // the ring's material starts red
+    bool _isShownGreen = false;           // the ring's material starts red
+    std::optional<glm::vec3> _baseScale;  // as the scene set it
     float _greenTime = 0.0f;
 };

@@ -24,7 +24,9 @@ void HandFishingSurvivorGame::Reflect(engine::TypeBuilder<HandFishingSurvivorGam
         .Field("_fishToCatch", &HandFishingSurvivorGame::_fishToCatch)
         .Required()
         .Field("_fishingAreaTransform", &HandFishingSurvivorGame::_fishingAreaTransform)
-        .Required();
+        .Required()
+        .Field("_tooEarlyText", &HandFishingSurvivorGame::_tooEarlyText)
+        .Field("_letGoText", &HandFishingSurvivorGame::_letGoText);
 }
 
 bool HandFishingSurvivorGame::IsInGreenWindow(float distance) {
@@ -106,6 +108,7 @@ void HandFishingSurvivorGame::IncreaseAnimationProcessValue() {
         _isEnded = true;
         FleeAll();
         FinalizeGame();
+        OnLoseReason.Raise(_tooEarlyText);
         SurvivorGameEndedFail(0.0f);
         UnsubscribeFromInputs();
     }
@@ -123,6 +126,7 @@ void HandFishingSurvivorGame::DecreaseAnimationProcessValue() {
 void HandFishingSurvivorGame::EndInFailure() {
     _isEnded = true;
     FinalizeGame();
+    OnLoseReason.Raise(_letGoText);
     SurvivorGameEndedFail(0.0f);
     UnsubscribeFromInputs();
     if (FishingHandBehaviour* hand = _fishingHandBehaviour.get()) {

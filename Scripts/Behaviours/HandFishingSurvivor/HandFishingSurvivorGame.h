@@ -3,6 +3,7 @@
 // loop. A press on green that is held for the countdown catches it; a press on red, or a
 // release before the countdown is over, scares every fish away.
 
+#include <string>
 #include <vector>
 
 #include "Scripts/Behaviours/SurvivorGame.h"
@@ -54,6 +55,8 @@ private:
     engine::Ref<FishingCircleBehaviour> _fishingCircleBehaviour;
     engine::Ref<FishBehaviour> _fishToCatch;
     engine::Ref<engine::Transform> _fishingAreaTransform;
+    std::string _tooEarlyText;  // a press off the green, told on the lose panel
+    std::string _letGoText;     // a release before the catch
     float _successProcessCooldown = 1.5f;
     float _animationProcessValue = 0.0f;
     bool _isPressing = false;

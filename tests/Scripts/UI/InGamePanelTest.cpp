@@ -14,6 +14,7 @@
 #include "Scripts/Behaviours/PolishIgloStoneSubGame.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "Scripts/UI/InGamePanel.h"
+#include "core/InputController.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/TypeInfo.h"
 #include "engine/data/TypeRegistry.h"
@@ -277,9 +278,9 @@ TEST_F(InGamePanelTest, SkinIndicatorsFillAtStartAndDrainByPath) {
     EXPECT_FLOAT_EQ(skinIndicators[0]->fillAmount(), 0.0f);  // clamped, not below
     SkinningSubGame::OnBladeCutPath.Raise(5);                // a path the scene has no bar for
     EXPECT_TRUE(Shown(skinPanel));
-    SurvivorGame::OnGameFinalized.Raise();
-    EXPECT_TRUE(Shown(skinPanel));  // stays with what the last skinning left
     EXPECT_EQ(Count("PartShown"), 1);
+    SurvivorGame::OnGameFinalized.Raise();
+    EXPECT_FALSE(Shown(skinPanel));  // never left over the next mini-game's view
 }
 
 TEST_F(InGamePanelTest, BladeCutShowsTheIndicatorsWithoutRefillingThem) {
@@ -300,7 +301,22 @@ TEST_F(InGamePanelTest, ClawsShowOnTheAttackAndGoWhenPlayEnds) {
     EXPECT_EQ(Count("PartHidden"), 2);
 }
 
-TEST_F(InGamePanelTest, HintWaitsWithTheFirstPressAndGoesAFewSecondsIntoPlay) {
+// A level ended by a key in mid-stage never closes its own indicators: play's end does.
+TEST_F(InGamePanelTest, EveryIndicatorGoesWhenPlayEnds) {
+    const engine::GameObject* slider = marker->parent();
+    Speed(0.5f);
+    PolishIgloStoneSubGame::OnPolishIgleStoneStarted.Raise();
+    SkinningSubGame::OnSkinningStarted.Raise();
+    BearBehaviour::OnBearAttacked.Raise();
+    SurvivorGame::OnGameFinalized.Raise();
+    for (const engine::GameObject* part :
+         std::initializer_list<const engine::GameObject*>{slider, polishing, skinPanel, claws}) {
+        EXPECT_FALSE(Shown(part)) << part->name();
+    }
+    EXPECT_EQ(Count("PartHidden"), 4);
+}
+
+TEST_F(InGamePanelTest, HintWaitsForTheFirstPressAndGoesWithIt) {
     panel.ShowLevelHint(3, "Hold to drill.", true);
     EXPECT_TRUE(Shown(hint));
     EXPECT_TRUE(Shown(tapToStart));
@@ -310,13 +326,19 @@ TEST_F(InGamePanelTest, HintWaitsWithTheFirstPressAndGoesAFewSecondsIntoPlay) {
     EXPECT_TRUE(Shown(hint));  // waiting has no end
 
     panel.ShowLevelHint(3, "Hold to drill.", false);  // the first press
-    EXPECT_FALSE(Shown(tapToStart));
+    EXPECT_FALSE(Shown(hint));
+    EXPECT_EQ(Count("HintShown"), 1);
+    EXPECT_EQ(Count("HintHidden"), 1);
+
+    // Started at once: stays until a press in play, or a few seconds at most.
+    panel.ShowLevelHint(5, "Tap.", false);
+    InputController::OnPressPerformed.Raise();
+    EXPECT_FALSE(Shown(hint));
+    panel.ShowLevelHint(6, "Hold.", false);
     Run(2.9);
     EXPECT_TRUE(panel.isHintShown());
     Run(0.2);
     EXPECT_FALSE(Shown(hint));
-    EXPECT_EQ(Count("HintShown"), 1);
-    EXPECT_EQ(Count("HintHidden"), 1);
 
     // Next: a new level, shown at once; a quick finish takes it away before the finish panel.
     panel.ShowLevelHint(4, "", false);
@@ -324,9 +346,10 @@ TEST_F(InGamePanelTest, HintWaitsWithTheFirstPressAndGoesAFewSecondsIntoPlay) {
     events->LevelCompleted();
     EXPECT_FALSE(Shown(hint));
     Run(4.0);
-    EXPECT_EQ(raised,
-              (std::vector<std::string>{"PanelShown InGamePanel", "HintShown 3 Hold to drill.",
-                                        "HintHidden -", "HintShown 4 ", "HintHidden -"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{
+                          "PanelShown InGamePanel", "HintShown 3 Hold to drill.", "HintHidden -",
+                          "HintShown 5 Tap.", "HintHidden -", "HintShown 6 Hold.", "HintHidden -",
+                          "HintShown 4 ", "HintHidden -"}));
 }
 
 TEST_F(InGamePanelTest, DestroyedPanelLeavesEveryEvent) {

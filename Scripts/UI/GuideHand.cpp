@@ -1,0 +1,106 @@
+#include "Scripts/UI/GuideHand.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/FieldCodecs.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+// 0 at rest, 1 pressed in: how far into a gesture's cycle the finger is down.
+float PressDepth(GuidePrompt::Gesture gesture, float phase) {
+    switch (gesture) {
+        case GuidePrompt::Gesture::Hold:
+            return phase < 0.2f ? phase / 0.2f : (phase < 0.8f ? 1.0f : (1.0f - phase) / 0.2f);
+        case GuidePrompt::Gesture::Tap:
+            return std::max(0.0f, 1.0f - std::abs(phase - 0.35f) / 0.12f);
+        case GuidePrompt::Gesture::Drag:
+            return phase < 0.85f ? 1.0f : 0.0f;
+    }
+    return 0.0f;
+}
+}  // namespace
+
+void GuideHand::Reflect(engine::TypeBuilder<GuideHand>& type) {
+    type.Field("_hand", &GuideHand::_hand)
+        .Required()
+        .Field("_finger", &GuideHand::_finger)
+        .Field("_ring", &GuideHand::_ring)
+        .Field("_label", &GuideHand::_label)
+        .Field("_period", &GuideHand::_period);
+}
+
+void GuideHand::Awake() {
+    GuidePrompt::OnGuideShown.Subscribe(this, &GuideHand::PromptShown);
+    GuidePrompt::OnGuideHidden.Subscribe(this, &GuideHand::PromptHidden);
+    if (engine::GameObject* hand = _hand.get()) {
+        hand->SetActive(false);
+    }
+}
+
+void GuideHand::OnDestroy() {
+    GuidePrompt::OnGuideShown.Unsubscribe(this, &GuideHand::PromptShown);
+    GuidePrompt::OnGuideHidden.Unsubscribe(this, &GuideHand::PromptHidden);
+}
+
+void GuideHand::PromptShown(GuidePrompt& prompt) {
+    _prompt = &prompt;
+    _time = 0.0f;
+    if (engine::Text* label = _label.get()) {
+        label->text = prompt.text();
+    }
+    if (engine::GameObject* hand = _hand.get()) {
+        hand->SetActive(true);
+    }
+    Place(prompt);
+}
+
+void GuideHand::PromptHidden(const GuidePrompt& prompt) {
+    if (_prompt.get() != &prompt) {
+        return;  // a later prompt has the hand already
+    }
+    _prompt = nullptr;
+    if (engine::GameObject* hand = _hand.get()) {
+        hand->SetActive(false);
+    }
+}
+
+void GuideHand::LateUpdate() {
+    const GuidePrompt* prompt = _prompt.get();
+    if (!prompt) {
+        if (engine::GameObject* hand = _hand.get(); hand && hand->activeSelf()) {
+            hand->SetActive(false);  // its prompt went with its mini-game
+        }
+        return;
+    }
+    _time += engine::Time::unscaledDeltaTime();
+    Place(*prompt);
+}
+
+void GuideHand::Place(const GuidePrompt& prompt) {
+    engine::GameObject* hand = _hand.get();
+    if (!hand) {
+        return;
+    }
+    const glm::vec2 screen = engine::UiScreenSize(world());
+    const float phase = std::fmod(_time, _period) / _period;
+    const float depth = PressDepth(prompt.gesture(), phase);
+    glm::vec2 at = prompt.ScreenPoint(screen);
+    if (prompt.gesture() == GuidePrompt::Gesture::Drag) {
+        const float stroke = std::min(1.0f, phase / 0.85f);
+        const float eased = stroke * stroke * (3.0f - 2.0f * stroke);
+        at += (prompt.DragEndPoint(screen) - at) * eased;
+    }
+    engine::SetScreenPivot(*hand, at, screen);
+    if (engine::GameObject* finger = _finger.get()) {
+        finger->transform().localScale(glm::vec3(1.0f - 0.15f * depth));
+    }
+    if (engine::Image* ring = _ring.get()) {
+        // The ring spreads and fades from the moment the finger is down.
+        const float grow = depth > 0.0f ? std::min(1.0f, phase / 0.8f) : 0.0f;
+        ring->transform().localScale(glm::vec3(0.4f + 0.9f * grow));
+        ring->alpha(depth > 0.0f ? 0.9f * (1.0f - grow) : 0.0f);
+    }
+}

@@ -1,0 +1,259 @@
+// What a player is shown, read from the trace of the bot playing the five mini-games in a row:
+// each mini-game and each stage prompts its gesture and the prompt goes with the player's press,
+// the finish panel's content follows the result within a moment, and no mini-game's indicators show
+// while another mini-game plays.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Scripts/UI/PressRipple.h"
+#include "Scripts/UI/WinBurst.h"
+#include "app/bot/AutoPlayer.h"
+#include "app/trace/PanelTrace.h"
+#include "core/FinishPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "tests/play/GameFixture.h"
+
+namespace {
+
+std::string Field(const std::string& fields, const std::string& name) {
+    const std::string key = "\"" + name + "\":\"";
+    const std::size_t at = fields.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + key.size();
+    return fields.substr(from, fields.find('"', from) - from);
+}
+
+// The mini-game each in-game indicator belongs to.
+const std::map<std::string, std::string> kOwners = {
+    {"DrillSlider", "DrillSurvivorGame"},
+    {"Polishing", "IgloBuildingSurvivorGame"},
+    {"SkinIndicators", "BearSkinningSurvivorGame"},
+    {"Claws", "BearSkinningSurvivorGame"},
+};
+
+constexpr double kContentDelay = 1.2;
+
+struct Round {
+    std::string game;
+    int guidesShown = 0;
+    int guidesHiddenByPress = 0;
+    std::set<std::string> guidesOpen;
+    std::vector<double> stagesStarted;
+    std::set<double> guidesShownAt;
+    double finished = -1.0;
+    double content = -1.0;
+};
+
+class FeelTraceTest : public GameFixture {
+protected:
+    void SetUp() override { panels.emplace(); }
+    void TearDown() override {
+        world.reset();
+        panels.reset();
+    }
+
+    std::optional<PanelTrace> panels;
+};
+
+TEST_F(FeelTraceTest, EveryMiniGameGuidesEndsInTimeAndKeepsToItsOwnPanels) {
+    StartGame(1);
+    auto made = std::make_unique<AutoPlayer>(*world, [this] { return std::optional(now()); });
+    AutoPlayer* bot = made.get();
+    world->System<engine::Input>().AddSource(std::move(made));
+    while (now() < 5 * 60.0 && bot->records().size() < 6) {
+        Step();
+    }
+    ASSERT_GE(bot->records().size(), 5u);
+
+    std::vector<Round> rounds;
+    std::set<std::string> partsShown;
+    std::set<double> pressedAt;
+    for (const TraceLine& line : trace) {
+        if (line.event == "PressPerformed") {
+            pressedAt.insert(line.t);
+        }
+        if (line.event == "AreaStarted") {
+            rounds.emplace_back().game = Field(line.fields, "miniGame");
+            for (const std::string& part : partsShown) {
+                EXPECT_EQ(kOwners.at(part), rounds.back().game) << part << " left on at " << line.t;
+            }
+            continue;
+        }
+        if (rounds.empty()) {
+            continue;
+        }
+        Round& round = rounds.back();
+        const std::string panel = Field(line.fields, "panel");
+        const bool isGuide = panel.rfind("Guide", 0) == 0;
+        if (line.event == "SubGameStarted") {
+            round.stagesStarted.push_back(line.t);
+        } else if (line.event == "PanelShown" && isGuide) {
+            ++round.guidesShown;
+            round.guidesShownAt.insert(line.t);
+            round.guidesOpen.insert(panel);
+        } else if (line.event == "PanelHidden" && isGuide) {
+            EXPECT_EQ(round.guidesOpen.erase(panel), 1u) << panel << " hidden unshown";
+            round.guidesHiddenByPress += pressedAt.count(line.t) ? 1 : 0;
+        } else if (line.event == "PanelShown" && kOwners.count(panel)) {
+            partsShown.insert(panel);
+            EXPECT_EQ(kOwners.at(panel), round.game) << panel << " at " << line.t;
+        } else if (line.event == "PanelHidden" && kOwners.count(panel)) {
+            partsShown.erase(panel);
+        } else if (line.event == "LevelFinished") {
+            round.finished = line.t;
+        } else if (line.event == "PanelShown" && panel == "WinContent") {
+            round.content = line.t;
+        }
+    }
+    ASSERT_GE(rounds.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Round& round = rounds[i];
+        SCOPED_TRACE(round.game);
+        EXPECT_GE(round.guidesShown, 1);
+        EXPECT_GE(round.guidesHiddenByPress, 1);
+        EXPECT_TRUE(round.guidesOpen.empty()) << *round.guidesOpen.begin() << " left on";
+        for (const double started : round.stagesStarted) {
+            EXPECT_EQ(round.guidesShownAt.count(started), 1u) << "no prompt at " << started;
+        }
+        ASSERT_GE(round.finished, 0.0);
+        EXPECT_GE(round.content, round.finished);
+        EXPECT_LE(round.content - round.finished, kContentDelay);
+    }
+}
+
+// Each way to lose says what went wrong on the lose panel; a win after a loss has no reason left.
+TEST_F(FeelTraceTest, TheLosePanelSaysWhatWentWrongInEachMiniGame) {
+    enum class Fault { ShatterKey, TapAtOnce, LetGoOnTheGreen, DropWithTheBearAway };
+    const struct {
+        int level;
+        Fault fault;
+        const char* line;
+    } cases[] = {
+        {1, Fault::ShatterKey, "Too fast: the ice cracked."},
+        {2, Fault::TapAtOnce, "Too early: wait for the green ring."},
+        {2, Fault::LetGoOnTheGreen, "You let go too soon."},
+        {5, Fault::DropWithTheBearAway, "The cage missed the bear."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        world.reset();
+        trace.clear();
+        StartGame(k.level);
+        Step();
+        Press();  // starts the level
+        Step();
+        Release();
+        Run(0.5);
+        const double giveUp = now() + 30.0;
+        switch (k.fault) {
+            case Fault::ShatterKey:
+                Key("space");
+                break;
+            case Fault::TapAtOnce:
+                Press();
+                Step();
+                Release();
+                break;
+            case Fault::LetGoOnTheGreen:
+                while (Count("FishingCircleGreen") == 0 && now() < giveUp) {
+                    Step();
+                }
+                Press();
+                Step(3);
+                Release();
+                break;
+            case Fault::DropWithTheBearAway:
+                while (Count("BearAvailabilityChanged") < 2 && now() < giveUp) {
+                    Step();  // there and gone again
+                }
+                Run(2.5);
+                Press();
+                Step();
+                Release();
+                break;
+        }
+        Run(8.0);
+        ASSERT_GE(LevelFinishedAt(false), 0.0);
+        const engine::Transform* line =
+            world->FindObjectOfType<FinishPanel>()->transform().Find("LosePanel/Line");
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->gameObject().activeInHierarchy());
+        EXPECT_EQ(line->gameObject().GetComponent<engine::Text>()->text, k.line);
+        prefs.DeleteKey("CurrentLevelId");
+    }
+}
+
+// A win bursts at once, while the panel waits for its content; the title springs in with the
+// content; Next starts the next level on a clear view. A loss bursts nothing.
+TEST_F(FeelTraceTest, AWinBurstsUntilTheNextLevelAndItsTitleSpringsIn) {
+    StartGame(3);
+    Step();
+    Press();
+    Step();
+    Release();
+    const engine::Transform& finish = *world->FindObjectOfType<WinBurst>()->transform().Find(
+        "FinishPanel");  // the panel is hidden until the level ends
+    const engine::GameObject& burst = finish.Find("Burst")->gameObject();
+    const engine::Transform& title = *finish.Find("WinPanel/Band");
+    EXPECT_FALSE(burst.activeInHierarchy());
+    Key("c");
+    Step();
+    EXPECT_TRUE(burst.activeInHierarchy());
+    while (!finish.Find("WinPanel")->gameObject().activeSelf()) {
+        Step();
+        ASSERT_LT(now(), 10.0);
+    }
+    Step(3);
+    EXPECT_LT(title.localScale().x, 0.9f);  // on its way in
+    Run(0.6);
+    EXPECT_FLOAT_EQ(title.localScale().x, 1.0f);
+    Tap("ButtonNext");
+    Step(2);
+    EXPECT_FALSE(burst.activeInHierarchy());
+
+    Press();
+    Step();
+    Release();
+    Key("f");
+    Run(2.0);
+    EXPECT_FALSE(burst.activeInHierarchy());
+}
+
+// A press between two stages, when nothing asks for a gesture, ripples where it landed; a press
+// that plays does not.
+TEST_F(FeelTraceTest, APressBetweenStagesRipplesAndAPressThatPlaysDoesNot) {
+    StartGame(4);
+    Step();
+    Press();  // starts the level
+    Step();
+    Release();
+    Step();
+    const PressRipple& ripple = *world->FindObjectOfType<PressRipple>();
+    Press({300, 700});  // saws
+    Step();
+    EXPECT_FALSE(ripple.isRippling());
+    while (Count("SubGameFinalized") == 0 && now() < 20.0) {
+        Step();
+    }
+    Release();
+    Run(0.5);
+    Press({300, 700});
+    Step();
+    Release();
+    EXPECT_TRUE(ripple.isRippling());
+    Run(1.0);
+    EXPECT_FALSE(ripple.isRippling());
+}
+
+}  // namespace
