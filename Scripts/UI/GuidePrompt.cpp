@@ -1,5 +1,8 @@
 #include "Scripts/UI/GuidePrompt.h"
 
+#include <glm/geometric.hpp>
+
+#include "Scripts/Behaviours/GestureCue.h"
 #include "Scripts/Behaviours/SubGame.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/InputController.h"
@@ -22,6 +25,8 @@ void GuidePrompt::Reflect(engine::TypeBuilder<GuidePrompt>& type) {
         .Field("_target", &GuidePrompt::_target)
         .Field("_dragTo", &GuidePrompt::_dragTo)
         .Field("_stage", &GuidePrompt::_stage)
+        .Field("_cue", &GuidePrompt::_cue)
+        .Field("_pressRadius", &GuidePrompt::_pressRadius)
         .Field("_screenOffset", &GuidePrompt::_screenOffset)
         .Field("_viewPoint", &GuidePrompt::_viewPoint)
         .Field("_firstDelay", &GuidePrompt::_firstDelay)
@@ -88,9 +93,30 @@ void GuidePrompt::Arm(bool armed) {
     }
 }
 
+bool GuidePrompt::IsRightPress() const {
+    const auto* cue = dynamic_cast<const GestureCue*>(_cue.get());
+    if (cue && !cue->IsGestureWanted()) {
+        return false;
+    }
+    if (_pressRadius <= 0.0f) {
+        return true;
+    }
+    const glm::vec2 screen = engine::UiScreenSize(world());
+    const glm::vec3 at = engine::Input::mousePosition();
+    const float scale = screen.y / kReferenceHeight;
+    const glm::vec2 target = ScreenPoint(screen) - _screenOffset * scale;  // not the hand's place
+    return glm::distance(glm::vec2(at.x, at.y), target) <= _pressRadius * scale;
+}
+
 void GuidePrompt::Pressed() {
-    _isHeld = true;
     _idle = 0.0f;
+    if (_isArmed && !IsRightPress()) {
+        if (!InputController::IsInputDeactivated()) {
+            Show(true);
+        }
+        return;
+    }
+    _isHeld = true;
     Show(false);
 }
 
@@ -100,7 +126,15 @@ void GuidePrompt::Update() {
         Show(false);
         return;
     }
-    if (!_isArmed || _isHeld || _isShown) {
+    if (!_isArmed || _isHeld) {
+        return;
+    }
+    // A hold that began off the target (or as the view moved in) counts once it is on it.
+    if (_gesture == Gesture::Hold && engine::Input::GetMouseButton(0) && IsRightPress()) {
+        Pressed();
+        return;
+    }
+    if (_isShown) {
         return;
     }
     _idle += engine::Time::deltaTime();
