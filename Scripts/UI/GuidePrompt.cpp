@@ -1,5 +1,7 @@
 #include "Scripts/UI/GuidePrompt.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "Scripts/Behaviours/GestureCue.h"
@@ -8,10 +10,12 @@
 #include "core/InputController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 constexpr float kReferenceHeight = 1920.0f;
@@ -27,6 +31,7 @@ void GuidePrompt::Reflect(engine::TypeBuilder<GuidePrompt>& type) {
         .Field("_stage", &GuidePrompt::_stage)
         .Field("_cue", &GuidePrompt::_cue)
         .Field("_pressRadius", &GuidePrompt::_pressRadius)
+        .Field("_onButton", &GuidePrompt::_onButton)
         .Field("_screenOffset", &GuidePrompt::_screenOffset)
         .Field("_viewPoint", &GuidePrompt::_viewPoint)
         .Field("_firstDelay", &GuidePrompt::_firstDelay)
@@ -93,9 +98,19 @@ void GuidePrompt::Arm(bool armed) {
     }
 }
 
+bool GuidePrompt::IsOnButton() const {
+    const glm::vec3 at = engine::Input::mousePosition();
+    const auto buttons = world().FindObjectsOfType<engine::Selectable>();
+    return std::any_of(buttons.begin(), buttons.end(), [at](const engine::Selectable* button) {
+        const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        return button->PassesPressToGame() && button->IsInteractable() && rect &&
+               rect->screenRect().Contains({at.x, at.y});
+    });
+}
+
 bool GuidePrompt::IsRightPress() const {
     const auto* cue = dynamic_cast<const GestureCue*>(_cue.get());
-    if (cue && !cue->IsGestureWanted()) {
+    if ((cue && !cue->IsGestureWanted()) || (_onButton && !IsOnButton())) {
         return false;
     }
     if (_pressRadius <= 0.0f) {

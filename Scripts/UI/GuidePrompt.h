@@ -37,6 +37,8 @@ public:
     Gesture gesture() const { return _gesture; }
     bool isShown() const { return _isShown; }
     bool isArmed() const { return _isArmed; }  // its stage is on and asks for the gesture
+    // The finger is down off what the gesture is done on: a press that does nothing.
+    bool MissesTarget() const { return _isArmed && _onButton && !IsOnButton(); }
     // Where the hand points, in screen pixels (origin bottom left); the drag's end for a drag.
     glm::vec2 ScreenPoint(glm::vec2 screen) const;
     glm::vec2 DragEndPoint(glm::vec2 screen) const;
@@ -46,6 +48,7 @@ private:
     void Show(bool shown);
     void Pressed();
     bool IsRightPress() const;
+    bool IsOnButton() const;
     void Released() { _isHeld = false, _idle = 0.0f; }
     void Dragged(glm::vec2) {
         if (!_isHeld) {
@@ -66,6 +69,7 @@ private:
     engine::Ref<SubGame> _stage;
     engine::Ref<engine::Component> _cue;  // a GestureCue
     float _pressRadius = 0.0f;            // 0: a press anywhere; else pixels as _screenOffset
+    bool _onButton = false;               // done on a button of the panel that passes to play
     glm::vec2 _screenOffset{0.0f};        // pixels of a 1080 x 1920 screen, scaled with its height
     glm::vec2 _viewPoint{0.5f, 0.4f};     // where to point without a target, 0..1 of the screen
     float _firstDelay = 0.0f;

@@ -14,6 +14,7 @@
 
 #include "Scripts/Behaviours/BearSkinningSurvivor/CageBehaviour.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/FishingCircleBehaviour.h"
+#include "Scripts/Behaviours/PolishIgloElement.h"
 #include "Scripts/UI/GuidePrompt.h"
 #include "Scripts/UI/PressRipple.h"
 #include "Scripts/UI/WinBurst.h"
@@ -294,9 +295,9 @@ TEST_F(FeelTraceTest, APromptStaysForAWrongPressAndGoesWithTheRightOne) {
     }
 }
 
-// A press between two stages, when nothing asks for a gesture, ripples where it landed; a press
-// that plays does not.
-TEST_F(FeelTraceTest, APressBetweenStagesRipplesAndAPressThatPlaysDoesNot) {
+// A press that does nothing ripples where it landed (between two stages, beside the buttons a
+// stage is played on); a press that plays does not.
+TEST_F(FeelTraceTest, APressThatDoesNothingRipplesAndAPressThatPlaysDoesNot) {
     StartGame(4);
     Step();
     Press();  // starts the level
@@ -318,6 +319,32 @@ TEST_F(FeelTraceTest, APressBetweenStagesRipplesAndAPressThatPlaysDoesNot) {
     EXPECT_TRUE(ripple.isRippling());
     Run(1.0);
     EXPECT_FALSE(ripple.isRippling());
+
+    // Polishing is done on its side buttons: a press beside them ripples and keeps the prompt,
+    // a press on a red side does neither.
+    while (Count("SubGameStarted") < 2 && now() < 30.0) {
+        Step();
+    }
+    Step();
+    const GuidePrompt* prompt = nullptr;
+    for (const GuidePrompt* each : world->FindObjectsOfType<GuidePrompt>()) {
+        prompt = each->panelName() == "GuideHoldSide" ? each : prompt;
+    }
+    ASSERT_TRUE(prompt && prompt->isShown());
+    Press({40, 40});
+    EXPECT_TRUE(ripple.isRippling());
+    EXPECT_TRUE(prompt->isShown());
+    Release();
+    Run(1.0);
+    const PolishIgloElement* side = nullptr;
+    for (const PolishIgloElement* each : world->FindObjectsOfType<PolishIgloElement>()) {
+        side = each->isActive() ? each : side;
+    }
+    ASSERT_NE(side, nullptr);
+    Press(side->gameObject().GetComponent<engine::RectTransform>()->screenRect().center());
+    EXPECT_FALSE(ripple.isRippling());
+    EXPECT_FALSE(prompt->isShown());
+    Release();
 }
 
 }  // namespace
