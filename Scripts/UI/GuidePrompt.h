@@ -2,8 +2,9 @@
 // A gesture prompt that a mini-game's template places beside the thing the gesture works on.
 // It asks to be shown when its stage starts (or, without a stage, when its object starts) and
 // again after a few idle seconds, and steps aside at the first press or drag that is the right
-// one: near its target when it names a radius, while its cue says so when it names one. A wrong
-// press brings it back at once. The hand on the in-game panel draws it.
+// one: near its target when it names a radius, on a button when it asks for one, while its cue
+// says so when it names one. A wrong press brings it back at once. The hand on the in-game panel
+// draws it.
 
 #include <string>
 
