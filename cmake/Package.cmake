@@ -24,16 +24,16 @@ add_custom_target(ff_package_files ALL
   DEPENDS ${staged}/frostfinger.6.gz ${staged}/changelog.gz)
 
 install(TARGETS frostfinger RUNTIME DESTINATION ${FF_INSTALL_PROGRAM_DIR})
-# The fonts are the same files as Debian's fonts-dejavu-core: the package links to that one's.
-set(system_fonts /usr/share/fonts/truetype/dejavu)
+# The fonts are the same files as Debian's font packages ship: the package links to theirs.
 set(font_links "")
-foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+foreach(font IN ITEMS dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf comfortaa/Comfortaa-Bold.ttf)
+  get_filename_component(name ${font} NAME)
   file(MAKE_DIRECTORY ${staged}/fonts)
   file(RELATIVE_PATH link ${CPACK_PACKAGING_INSTALL_PREFIX}/${FF_INSTALL_ASSETS_DIR}/fonts
-    ${system_fonts}/${font})
-  file(CREATE_LINK ${link} ${staged}/fonts/${font} SYMBOLIC)
-  list(APPEND font_links ${staged}/fonts/${font})
-  list(APPEND font_patterns PATTERN ${font} EXCLUDE)
+    /usr/share/fonts/truetype/${font})
+  file(CREATE_LINK ${link} ${staged}/fonts/${name} SYMBOLIC)
+  list(APPEND font_links ${staged}/fonts/${name})
+  list(APPEND font_patterns PATTERN ${name} EXCLUDE)
 endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${FF_INSTALL_ASSETS_DIR}
   PATTERN "LICENSE-*" EXCLUDE  # the licences are in the copyright file
@@ -64,6 +64,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries' packages, with these added
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comfortaa")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -13,6 +13,8 @@ import sys
 BLOCK = (0.6, 0.4, 0.35)  # the cut block: width (x), height (y), depth (z)
 BUMP = 0.075              # how far the rough sides stand out
 BUMP_DEPTH = 0.12         # how far into the block a side's roughness reaches
+BEVEL = 0.04              # radius of the block's rounded edges
+BLOCK_TINT = (0.82, 0.91, 1.0)  # packed snow gone blue with cold, against the white field
 BANK_CENTER = (-0.3, 0.25, 0.0)
 BANK_SIZE = (2.4, 0.5, 1.4)
 CUT_AT = (0.6, 0.3, -0.525)   # the block in the bank's front right corner
@@ -173,6 +175,8 @@ def block_mesh():
                     if dot(cross(sub(pb, pa), sub(pc, pa)), normal) > 0:
                         tri = (tri[0], tri[2], tri[1])
                     indices.extend(tri)
+    positions, normals = rounded(positions, half)
+    colors = block_colours(positions, normals, half)
     shapes = []
     for s, (direction, along) in enumerate(SIDES):
         field = bump_field(11 + s)
@@ -184,14 +188,79 @@ def block_mesh():
             w = max(0.0, 1.0 - depth / BUMP_DEPTH) ** 2
             u = p[along] / half[along]
             v = p[2] / half[2]
-            deltas.append(scale(direction, BUMP * w * field(u, v)))
+            d = scale(direction, BUMP * w * field(u, v))
+            # The faces towards and away from the view are torn too near a rough side, so the
+            # roughness shows head-on and goes as the side is smoothed.
+            face = abs(p[2]) / half[2]
+            if face > 0.999:
+                tear = field(u, 1.0 - 2.0 * min(1.0, depth / (2 * BUMP_DEPTH)))
+                d = add(d, (0.0, 0.0, math.copysign(0.5 * BUMP * w * tear, p[2])))
+            deltas.append(d)
         bumped = [add(p, d) for p, d in zip(positions, deltas)]
         bent = surface_normals(bumped, indices)
         shapes.append({"name": ["Top", "Right", "Bot", "Left"][s],
                        "deltaPositions": [v4(d) for d in deltas],
                        "deltaNormals": [v4(sub(b, n0)) for b, n0 in zip(bent, normals)]})
     return {"name": "IglooRoughBlock", "positions": [v4(p) for p in positions],
-            "normals": [v4(p) for p in normals], "indices": indices, "blendShapes": shapes}
+            "normals": [v4(p) for p in normals], "colors": colors, "indices": indices,
+            "blendShapes": shapes}
+
+
+def rounded(positions, half):
+    """Pulls each point of the box onto the rounded box of radius BEVEL, the normal along the
+    pull, so the edges catch the light instead of cutting it."""
+    inner = [h - BEVEL for h in half]
+    out_p, out_n = [], []
+    for p in positions:
+        core = tuple(max(-c, min(c, x)) for x, c in zip(p, inner))
+        n = norm(sub(p, core))
+        out_p.append(add(core, scale(n, BEVEL)))
+        out_n.append(n)
+    return out_p, out_n
+
+
+def block_colours(positions, normals, half):
+    # Lit from above: darker low down and on the underside, with the grain of packed snow.
+    rng = random.Random(5)
+    grain = [(rng.uniform(-1, 1), rng.uniform(-1, 1), rng.uniform(-1, 1), rng.uniform(0, 6.3))
+             for _ in range(6)]
+    colors = []
+    for p, n in zip(positions, normals):
+        height = (p[1] + half[1]) / (2 * half[1])
+        light = 0.86 + 0.14 * height
+        light *= 0.9 + 0.1 * max(0.0, n[1]) - 0.08 * max(0.0, -n[1])
+        g = sum(math.sin(17 * (a * p[0] + b * p[1] + c * p[2]) + ph) for a, b, c, ph in grain)
+        light *= 1.0 + 0.025 * g
+        colors.append([round(min(1.0, t * light), 2) for t in BLOCK_TINT] + [1])
+    return colors
+
+
+def bank_mesh():
+    """A unit box for the snow bank, shaded darker towards its foot so its faces read apart
+    from the field it stands on and from the lighter block cut out of it."""
+    positions, normals, colors, indices = [], [], [], []
+    for axis in range(3):
+        for sign in (1, -1):
+            a, b = [i for i in range(3) if i != axis]
+            start = len(positions)
+            for j in (-0.5, 0.5):
+                for i in (-0.5, 0.5):
+                    p = [0.0, 0.0, 0.0]
+                    p[axis], p[a], p[b] = 0.5 * sign, i, j
+                    n = [0.0, 0.0, 0.0]
+                    n[axis] = sign
+                    positions.append(p)
+                    normals.append(n)
+                    light = 0.8 + 0.2 * (p[1] + 0.5)
+                    colors.append([round(light, 2)] * 3 + [1])
+            quad = [start, start + 1, start + 3, start + 2]
+            for tri in ((quad[0], quad[1], quad[2]), (quad[0], quad[2], quad[3])):
+                pa, pb, pc = (positions[k] for k in tri)
+                if dot(cross(sub(pb, pa), sub(pc, pa)), normals[start]) > 0:
+                    tri = (tri[0], tri[2], tri[1])
+                indices.extend(tri)
+    return {"name": "IglooSnowBank", "positions": [v4(p) for p in positions],
+            "normals": [v4(n) for n in normals], "colors": colors, "indices": indices}
 
 
 # --- the sawing clip ---
@@ -257,7 +326,7 @@ def snow_field():
     y, h = BANK_CENTER[1], BANK_SIZE[1]
     pieces = [("SnowField", (x0, left, z0, z1)), ("SnowFieldBehind", (left, x1, back, z1))]
     return [obj(name, ((a + b) / 2, y, (c + d) / 2), scale_=(b - a, h, d - c),
-                components=[mesh("Meshes/Box", "Materials/SnowBank")])
+                components=[mesh("Meshes/IglooSnowBank", "Materials/SnowBank")])
             for name, (a, b, c, d) in pieces]
 
 
@@ -299,7 +368,7 @@ def cut_stage():
     ])
     block = obj("CutBlock", CUT_AT, components=[
         {"type": "SkinnedMeshRenderer", "mesh": "Meshes/IglooRoughBlock",
-         "material": "Materials/IglooBlock", "blendShapeWeights": [100, 0, 100, 100]}])  # Right: smooth
+         "material": "Materials/IglooCutBlock", "blendShapeWeights": [100, 0, 100, 100]}])  # Right: smooth
     # A view from the front, over the saw's shoulder; it looks at a point of its own.
     view = obj("CutView", (bx - 1.0, 1.9, bz - 2.3), components=[
         {"type": "VirtualCamera", "priority": 15, "fieldOfView": 42,
@@ -317,8 +386,14 @@ def cut_stage():
 def polish_stage():
     rx, ry, rz = REST_AT
     hx, hy, hz = (c / 2 for c in BLOCK)
-    stand = obj("Stand", (rx, (ry - hy) / 2, rz + 0.03), scale_=(0.16, ry - hy, 0.16),
-                components=[mesh("Meshes/Box", "Materials/IceSnow")])
+    # A wooden post with a board on it, dark against the snow so the block reads above it.
+    post = ry - hy
+    board = (0.34, 0.035, 0.24)
+    stand = obj("Stand", (rx, post / 2, rz + 0.03), scale_=(0.16, post, 0.16),
+                components=[mesh("Meshes/Cylinder", "Materials/Wood")],
+                children=[obj("Board", (0, 0.5 - board[1] / 2 / post, -0.03 / 0.16),
+                              scale_=(board[0] / 0.16, board[1] / post, board[2] / 0.16),
+                              components=[mesh("Meshes/BevelBlock", "Materials/Wood")])])
     # The tool's poses: its pad (local -y) on the side, scrubbing along its forward axis, a
     # little in front of the block's middle so the view sees it.
     front = -hz * 0.35
@@ -502,6 +577,9 @@ def main():
     write(os.path.join(assets, "Meshes", "IglooRoughBlock.json"), block_mesh(),
           ["The freshly cut snow block; blend shapes 0..3 raise the bumps of its top, right,",
            "bottom and left sides (made by tools/meshes/make_igloo_content.py)."], compact=True)
+    write(os.path.join(assets, "Meshes", "IglooSnowBank.json"), bank_mesh(),
+          ["The bank the blocks are cut from, darker towards its foot (made by",
+           "tools/meshes/make_igloo_content.py)."], compact=True)
     write(os.path.join(assets, "Clips", "SawCut.json"), saw_clip(),
           ["Ten strokes of the saw down through the block in 3 s; the cut deepens with them.",
            "Made by tools/meshes/make_igloo_content.py."])
