@@ -1,14 +1,21 @@
 #include "Scripts/UI/GuidePrompt.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "Scripts/Behaviours/GestureCue.h"
 #include "Scripts/Behaviours/SubGame.h"
 #include "Scripts/Behaviours/SurvivorGame.h"
 #include "core/InputController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace {
 constexpr float kReferenceHeight = 1920.0f;
@@ -22,6 +29,9 @@ void GuidePrompt::Reflect(engine::TypeBuilder<GuidePrompt>& type) {
         .Field("_target", &GuidePrompt::_target)
         .Field("_dragTo", &GuidePrompt::_dragTo)
         .Field("_stage", &GuidePrompt::_stage)
+        .Field("_cue", &GuidePrompt::_cue)
+        .Field("_pressRadius", &GuidePrompt::_pressRadius)
+        .Field("_onButton", &GuidePrompt::_onButton)
         .Field("_screenOffset", &GuidePrompt::_screenOffset)
         .Field("_viewPoint", &GuidePrompt::_viewPoint)
         .Field("_firstDelay", &GuidePrompt::_firstDelay)
@@ -88,9 +98,40 @@ void GuidePrompt::Arm(bool armed) {
     }
 }
 
+bool GuidePrompt::IsOnButton() const {
+    const glm::vec3 at = engine::Input::mousePosition();
+    const auto buttons = world().FindObjectsOfType<engine::Selectable>();
+    return std::any_of(buttons.begin(), buttons.end(), [at](const engine::Selectable* button) {
+        const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        return button->PassesPressToGame() && button->IsInteractable() && rect &&
+               rect->screenRect().Contains({at.x, at.y});
+    });
+}
+
+bool GuidePrompt::IsRightPress() const {
+    const auto* cue = dynamic_cast<const GestureCue*>(_cue.get());
+    if ((cue && !cue->IsGestureWanted()) || (_onButton && !IsOnButton())) {
+        return false;
+    }
+    if (_pressRadius <= 0.0f) {
+        return true;
+    }
+    const glm::vec2 screen = engine::UiScreenSize(world());
+    const glm::vec3 at = engine::Input::mousePosition();
+    const float scale = screen.y / kReferenceHeight;
+    const glm::vec2 target = ScreenPoint(screen) - _screenOffset * scale;  // not the hand's place
+    return glm::distance(glm::vec2(at.x, at.y), target) <= _pressRadius * scale;
+}
+
 void GuidePrompt::Pressed() {
-    _isHeld = true;
     _idle = 0.0f;
+    if (_isArmed && !IsRightPress()) {
+        if (!InputController::IsInputDeactivated()) {
+            Show(true);
+        }
+        return;
+    }
+    _isHeld = true;
     Show(false);
 }
 
@@ -100,7 +141,15 @@ void GuidePrompt::Update() {
         Show(false);
         return;
     }
-    if (!_isArmed || _isHeld || _isShown) {
+    if (!_isArmed || _isHeld) {
+        return;
+    }
+    // A hold that began off the target (or as the view moved in) counts once it is on it.
+    if (_gesture == Gesture::Hold && engine::Input::GetMouseButton(0) && IsRightPress()) {
+        Pressed();
+        return;
+    }
+    if (_isShown) {
         return;
     }
     _idle += engine::Time::deltaTime();

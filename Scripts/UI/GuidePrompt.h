@@ -1,8 +1,10 @@
 #pragma once
 // A gesture prompt that a mini-game's template places beside the thing the gesture works on.
 // It asks to be shown when its stage starts (or, without a stage, when its object starts) and
-// again after a few idle seconds, and steps aside at the first press or drag: what the player
-// does is the sign that the prompt was read. The hand on the in-game panel draws it.
+// again after a few idle seconds, and steps aside at the first press or drag that is the right
+// one: near its target when it names a radius, on a button when it asks for one, while its cue
+// says so when it names one. A wrong press brings it back at once. The hand on the in-game panel
+// draws it.
 
 #include <string>
 
@@ -36,6 +38,8 @@ public:
     Gesture gesture() const { return _gesture; }
     bool isShown() const { return _isShown; }
     bool isArmed() const { return _isArmed; }  // its stage is on and asks for the gesture
+    // The finger is down off what the gesture is done on: a press that does nothing.
+    bool MissesTarget() const { return _isArmed && _onButton && !IsOnButton(); }
     // Where the hand points, in screen pixels (origin bottom left); the drag's end for a drag.
     glm::vec2 ScreenPoint(glm::vec2 screen) const;
     glm::vec2 DragEndPoint(glm::vec2 screen) const;
@@ -44,8 +48,14 @@ private:
     void Arm(bool armed);
     void Show(bool shown);
     void Pressed();
+    bool IsRightPress() const;
+    bool IsOnButton() const;
     void Released() { _isHeld = false, _idle = 0.0f; }
-    void Dragged(glm::vec2) { Pressed(); }
+    void Dragged(glm::vec2) {
+        if (!_isHeld) {
+            Pressed();  // judged where a gesture begins, not along it
+        }
+    }
     void StageStarted(const SubGame& stage);
     void StageEnded(const SubGame& stage, bool);
     void PlayOver() { Arm(false); }
@@ -58,8 +68,11 @@ private:
     engine::Ref<engine::GameObject> _target;
     engine::Ref<engine::GameObject> _dragTo;
     engine::Ref<SubGame> _stage;
-    glm::vec2 _screenOffset{0.0f};     // pixels of a 1080 x 1920 screen, scaled with its height
-    glm::vec2 _viewPoint{0.5f, 0.4f};  // where to point without a target, 0..1 of the screen
+    engine::Ref<engine::Component> _cue;  // a GestureCue
+    float _pressRadius = 0.0f;            // 0: a press anywhere; else pixels as _screenOffset
+    bool _onButton = false;               // done on a button of the panel that passes to play
+    glm::vec2 _screenOffset{0.0f};        // pixels of a 1080 x 1920 screen, scaled with its height
+    glm::vec2 _viewPoint{0.5f, 0.4f};     // where to point without a target, 0..1 of the screen
     float _firstDelay = 0.0f;
     float _idleSeconds = 3.0f;
 

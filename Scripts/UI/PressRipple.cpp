@@ -28,17 +28,20 @@ void PressRipple::OnDestroy() {
     InputController::OnPressPerformed.Unsubscribe(this, &PressRipple::Pressed);
 }
 
-bool PressRipple::AnyGestureAsked() const {
+bool PressRipple::IsPressWanted() const {
     const auto prompts = world().FindObjectsOfType<GuidePrompt>();
-    return std::any_of(prompts.begin(), prompts.end(),
-                       [](const GuidePrompt* prompt) { return prompt->isArmed(); });
+    const auto armed = [](const GuidePrompt* prompt) { return prompt->isArmed(); };
+    const auto missed = [](const GuidePrompt* prompt) { return prompt->MissesTarget(); };
+    return std::any_of(prompts.begin(), prompts.end(), armed) &&
+           std::none_of(prompts.begin(), prompts.end(), missed);
 }
 
 void PressRipple::Pressed() {
-    // Before a mini-game is on the press starts the level; with a gesture asked for it plays.
+    // Before a mini-game is on the press starts the level; a gesture asked for and not missed
+    // plays.
     engine::Image* ring = _ring.get();
     const SurvivorGame* game = world().FindObjectOfType<SurvivorGame>();
-    if (!ring || !game || !game->isInitialized() || AnyGestureAsked()) {
+    if (!ring || !game || !game->isInitialized() || IsPressWanted()) {
         return;
     }
     const glm::vec3 at = engine::Input::mousePosition();

@@ -1,7 +1,7 @@
 #pragma once
 // A small ring spreading where the finger landed when a press in play does nothing: a mini-game
-// is on, but none of its stages asks for a gesture (between stages, during an ending). It shows
-// the press was felt, only not wanted.
+// is on, but none of its stages asks for a gesture (between stages, during an ending), or the
+// press misses what the stage's gesture is done on. It shows the press was felt, only not wanted.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,7 +21,7 @@ public:
 
 private:
     void Pressed();
-    bool AnyGestureAsked() const;
+    bool IsPressWanted() const;
 
     engine::Ref<engine::Image> _ring;
     float _seconds = 0.45f;

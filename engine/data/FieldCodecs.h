@@ -315,7 +315,13 @@ struct FieldCodec<std::vector<X>> {
 
 template <class C>
 struct FieldCodec<Ref<C>> {
-    static bool Accept(const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }
+    static bool Accept(const Component& c) {
+        if constexpr (std::is_same_v<C, Component>) {
+            return true;  // any component; the cast would only compare a reference to null
+        } else {
+            return dynamic_cast<const C*>(&c) != nullptr;
+        }
+    }
 
     static bool Read(const nlohmann::json& j, Ref<C>& out, FieldContext& ctx) {
         if (j.is_null()) {

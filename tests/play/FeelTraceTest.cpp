@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Behaviours/BearSkinningSurvivor/CageBehaviour.h"
+#include "Scripts/Behaviours/HandFishingSurvivor/FishingCircleBehaviour.h"
+#include "Scripts/Behaviours/PolishIgloElement.h"
+#include "Scripts/UI/GuidePrompt.h"
 #include "Scripts/UI/PressRipple.h"
 #include "Scripts/UI/WinBurst.h"
 #include "app/bot/AutoPlayer.h"
@@ -19,6 +23,7 @@
 #include "core/FinishPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/play/GameFixture.h"
 
@@ -63,6 +68,17 @@ protected:
         panels.reset();
     }
 
+    // A new world on the level, started by a press, for one case of a table.
+    void PlayAfresh(int level) {
+        world.reset();
+        trace.clear();
+        StartGame(level);
+        Step();
+        Press();
+        Step();
+        Release();
+    }
+
     std::optional<PanelTrace> panels;
 };
 
@@ -78,10 +94,10 @@ TEST_F(FeelTraceTest, EveryMiniGameGuidesEndsInTimeAndKeepsToItsOwnPanels) {
 
     std::vector<Round> rounds;
     std::set<std::string> partsShown;
-    std::set<double> pressedAt;
+    bool isPressed = false;  // a hold may be judged right after its press, while it lasts
     for (const TraceLine& line : trace) {
-        if (line.event == "PressPerformed") {
-            pressedAt.insert(line.t);
+        if (line.event == "PressPerformed" || line.event == "PressCancelled") {
+            isPressed = line.event == "PressPerformed";
         }
         if (line.event == "AreaStarted") {
             rounds.emplace_back().game = Field(line.fields, "miniGame");
@@ -104,7 +120,7 @@ TEST_F(FeelTraceTest, EveryMiniGameGuidesEndsInTimeAndKeepsToItsOwnPanels) {
             round.guidesOpen.insert(panel);
         } else if (line.event == "PanelHidden" && isGuide) {
             EXPECT_EQ(round.guidesOpen.erase(panel), 1u) << panel << " hidden unshown";
-            round.guidesHiddenByPress += pressedAt.count(line.t) ? 1 : 0;
+            round.guidesHiddenByPress += isPressed ? 1 : 0;
         } else if (line.event == "PanelShown" && kOwners.count(panel)) {
             partsShown.insert(panel);
             EXPECT_EQ(kOwners.at(panel), round.game) << panel << " at " << line.t;
@@ -147,13 +163,7 @@ TEST_F(FeelTraceTest, TheLosePanelSaysWhatWentWrongInEachMiniGame) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.line);
-        world.reset();
-        trace.clear();
-        StartGame(k.level);
-        Step();
-        Press();  // starts the level
-        Step();
-        Release();
+        PlayAfresh(k.level);
         Run(0.5);
         const double giveUp = now() + 30.0;
         switch (k.fault) {
@@ -230,9 +240,64 @@ TEST_F(FeelTraceTest, AWinBurstsUntilTheNextLevelAndItsTitleSpringsIn) {
     EXPECT_FALSE(burst.activeInHierarchy());
 }
 
-// A press between two stages, when nothing asks for a gesture, ripples where it landed; a press
-// that plays does not.
-TEST_F(FeelTraceTest, APressBetweenStagesRipplesAndAPressThatPlaysDoesNot) {
+// A prompt goes only with the press its stage asks for: on its target, while its cue is green.
+// A wrong one leaves it up; the right one takes it down with the press.
+TEST_F(FeelTraceTest, APromptStaysForAWrongPressAndGoesWithTheRightOne) {
+    enum class Wait { Nothing, RingGreen, CageRed, CageGreen };
+    const struct {
+        int level;
+        const char* panel;
+        Wait wait;
+        bool onTarget;
+        bool hides;
+    } cases[] = {
+        {1, "GuideHold", Wait::Nothing, false, false},
+        {1, "GuideHold", Wait::Nothing, true, true},
+        {2, "GuidePressRing", Wait::RingGreen, false, false},
+        {2, "GuidePressRing", Wait::RingGreen, true, true},
+        {5, "GuideTapCage", Wait::CageRed, true, false},
+        {5, "GuideTapCage", Wait::CageGreen, true, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.panel) + (k.hides ? " right" : " wrong"));
+        PlayAfresh(k.level);
+        Run(0.3);
+        const GuidePrompt* prompt = nullptr;
+        for (const GuidePrompt* each : world->FindObjectsOfType<GuidePrompt>()) {
+            prompt = each->panelName() == k.panel ? each : prompt;
+        }
+        ASSERT_NE(prompt, nullptr);
+        const double giveUp = now() + 30.0;
+        auto ready = [&] {
+            const auto* ring = world->FindObjectOfType<FishingCircleBehaviour>();
+            const auto* cage = world->FindObjectOfType<CageBehaviour>();
+            switch (k.wait) {
+                case Wait::RingGreen:
+                    return ring && ring->IsGreen;
+                case Wait::CageRed:
+                    return cage && !cage->isOutlineGreen();
+                case Wait::CageGreen:
+                    return cage && cage->isOutlineGreen();
+                case Wait::Nothing:
+                    break;
+            }
+            return true;
+        };
+        while (!(prompt->isShown() && ready()) && now() < giveUp) {
+            Step();
+        }
+        ASSERT_TRUE(prompt->isShown());
+        const glm::vec2 screen = engine::UiScreenSize(*world);
+        Press(k.onTarget ? prompt->ScreenPoint(screen) : glm::vec2(40.0f, 40.0f));
+        EXPECT_EQ(prompt->isShown(), !k.hides);
+        Release();
+        prefs.DeleteKey("CurrentLevelId");
+    }
+}
+
+// A press that does nothing ripples where it landed (between two stages, beside the buttons a
+// stage is played on); a press that plays does not.
+TEST_F(FeelTraceTest, APressThatDoesNothingRipplesAndAPressThatPlaysDoesNot) {
     StartGame(4);
     Step();
     Press();  // starts the level
@@ -254,6 +319,32 @@ TEST_F(FeelTraceTest, APressBetweenStagesRipplesAndAPressThatPlaysDoesNot) {
     EXPECT_TRUE(ripple.isRippling());
     Run(1.0);
     EXPECT_FALSE(ripple.isRippling());
+
+    // Polishing is done on its side buttons: a press beside them ripples and keeps the prompt,
+    // a press on a red side does neither.
+    while (Count("SubGameStarted") < 2 && now() < 30.0) {
+        Step();
+    }
+    Step();
+    const GuidePrompt* prompt = nullptr;
+    for (const GuidePrompt* each : world->FindObjectsOfType<GuidePrompt>()) {
+        prompt = each->panelName() == "GuideHoldSide" ? each : prompt;
+    }
+    ASSERT_TRUE(prompt && prompt->isShown());
+    Press({40, 40});
+    EXPECT_TRUE(ripple.isRippling());
+    EXPECT_TRUE(prompt->isShown());
+    Release();
+    Run(1.0);
+    const PolishIgloElement* side = nullptr;
+    for (const PolishIgloElement* each : world->FindObjectsOfType<PolishIgloElement>()) {
+        side = each->isActive() ? each : side;
+    }
+    ASSERT_NE(side, nullptr);
+    Press(side->gameObject().GetComponent<engine::RectTransform>()->screenRect().center());
+    EXPECT_FALSE(ripple.isRippling());
+    EXPECT_FALSE(prompt->isShown());
+    Release();
 }
 
 }  // namespace

@@ -410,7 +410,8 @@ def template():
              "_knifeSpeed": KNIFE_SPEED,
              "_cuttingSpeed": CUTTING_SPEED,
              "_extraYRotation": [-25, 0, 30]}]),
-        guide("GuideTapCage", "Tap when green", "Tap", "Cage", ("Catching", "BearCatchingSubGame")),
+        guide("GuideTapCage", "Tap when green", "Tap", "Cage", ("Catching", "BearCatchingSubGame"),
+              ("Cage", "CageBehaviour")),
         guide("GuideHoldSkin", "Hold to skin", "Hold", "Bear", ("Skinning", "SkinningSubGame")),
     ]
     return obj("BearSkinningSurvivorGame", (0, 0, 2.2), components=[
@@ -421,11 +422,14 @@ def template():
     ], children=children)
 
 
-def guide(name, text, gesture, target, stage):
-    # The gesture prompt of a stage, drawn by the hand on the in-game panel.
-    return obj(name, components=[
-        {"type": "GuidePrompt", "_panelName": name, "_text": text, "_gesture": gesture,
-         "_target": {"ref": target}, "_stage": {"ref": stage[0], "component": stage[1]}}])
+def guide(name, text, gesture, target, stage, cue=None):
+    # The gesture prompt of a stage, drawn by the hand on the in-game panel; with a cue it goes
+    # only for a press made while the cue says the gesture counts.
+    prompt = {"type": "GuidePrompt", "_panelName": name, "_text": text, "_gesture": gesture,
+              "_target": {"ref": target}, "_stage": {"ref": stage[0], "component": stage[1]}}
+    if cue:
+        prompt["_cue"] = {"ref": cue[0], "component": cue[1]}
+    return obj(name, components=[prompt])
 
 
 def path_length(points):

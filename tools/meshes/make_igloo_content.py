@@ -552,7 +552,7 @@ def template():
                          guide("GuideHoldSaw", "Hold to saw", "CutStage", "CutIgloStoneSubGame",
                                _target={"ref": "CutStage/CutBlock"}),
                          guide("GuideHoldSide", "Hold a red side", "PolishStage",
-                               "PolishIgloStoneSubGame", _viewPoint=[0.5, 0.29]),
+                               "PolishIgloStoneSubGame", _viewPoint=[0.5, 0.29], _onButton=True),
                          guide("GuideHoldBuild", "Hold to build", "ConstructStage",
                                "ConstructIgloSubGame", _viewPoint=[0.5, 0.4])]}
 

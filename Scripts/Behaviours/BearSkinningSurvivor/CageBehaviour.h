@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Behaviours/GestureCue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -21,7 +22,7 @@ class Renderer;
 class Rigidbody;
 }  // namespace engine
 
-class CageBehaviour : public engine::Component {
+class CageBehaviour : public engine::Component, public GestureCue {
 public:
     static void Reflect(engine::TypeBuilder<CageBehaviour>& type);
 
@@ -36,6 +37,7 @@ public:
 
     bool isCollisionEventSent() const { return _isCollisionEventSent; }
     bool isOutlineGreen() const { return _isOutlineGreen; }
+    bool IsGestureWanted() const override { return _isOutlineGreen; }
     engine::Renderer* cageRenderer() const;
     const std::shared_ptr<const engine::Material>& greenOutline() const { return _greenOutline; }
     const std::shared_ptr<const engine::Material>& redOutline() const { return _redOutline; }

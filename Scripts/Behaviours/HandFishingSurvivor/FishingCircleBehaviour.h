@@ -5,13 +5,14 @@
 
 #include <optional>
 
+#include "Scripts/Behaviours/GestureCue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 
-class FishingCircleBehaviour : public engine::Component {
+class FishingCircleBehaviour : public engine::Component, public GestureCue {
 public:
     static void Reflect(engine::TypeBuilder<FishingCircleBehaviour>& type);
 
@@ -22,6 +23,7 @@ public:
     engine::Event<bool> OnIsGreenChanged;
 
     bool isShownGreen() const { return _isShownGreen; }
+    bool IsGestureWanted() const override { return IsGreen; }  // what a press is judged by
 
     // After the game's Update, so the ring shows this frame's state.
     void LateUpdate() override;
