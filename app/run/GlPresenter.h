@@ -28,6 +28,7 @@ public:
     bool WriteScreenshot(const std::filesystem::path& png, std::string& error) override;
 
     const engine::SceneRenderer& renderer() const { return *renderer_; }
+    engine::SceneRenderer& renderer() { return *renderer_; }
 
 private:
     std::unique_ptr<engine::GlWindow> owned_;

@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/system/Log.h"
 
 // The SDL_mixer back-end while the run lasts, when a sound device opens; else silence. In a
@@ -144,6 +145,14 @@ void WindowedRun::Resize() {
     world_->System<engine::Input>().SetScreenSize(window_->drawableSize());
 }
 
+void WindowedRun::sceneScale(float scale) {
+    presenter_->renderer().sceneScale(scale);
+}
+
+void WindowedRun::ContextRestored() {
+    presenter_->renderer().ContextRestored();
+}
+
 bool WindowedRun::sceneLoadPending() const {
     return world_ && world_->sceneLoadPending();
 }
@@ -181,8 +190,12 @@ bool WindowedRun::Pass() {
         return false;
     }
     if (pause_.paused()) {
-        // Paused or minimised: nothing is drawn.
+        // Paused or minimised: nothing is drawn, unless the still scene must stay on screen.
         last_ = std::chrono::steady_clock::now();  // no jump in time after a pause
+        if (pacing_.drawWhilePaused) {
+            presenter_->Present(*world_);
+            window_->Swap();
+        }
         return true;
     }
     const auto started = std::chrono::steady_clock::now();

@@ -36,6 +36,9 @@ public:
         bool fixedStep = false;
         // Wait for the events that end a pause instead of returning at once.
         bool waitWhilePaused = true;
+        // Draw the still scene while paused (a page's canvas shows nothing it is not redrawn
+        // with once the page comes back).
+        bool drawWhilePaused = false;
     };
 
     WindowedRun(const RunOptions& options, std::ostream& out, std::ostream& err, Pacing pacing);
@@ -58,6 +61,10 @@ public:
     // Seconds since the game scene's first frame; nullopt before it.
     std::optional<double> seconds() const;
     engine::GlWindow& window() { return *window_; }
+    // The share of the screen's pixels the 3D scene is drawn at (1 until set); after Start.
+    void sceneScale(float scale);
+    // The GL context was lost and is back, empty: the renderer makes its objects again.
+    void ContextRestored();
 
 private:
     bool TimeIsUp() const;

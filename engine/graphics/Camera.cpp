@@ -16,11 +16,22 @@ float Aspect(glm::vec2 screen) {
     return screen.y > 0.0f ? screen.x / screen.y : 1.0f;
 }
 
+// Half the vertical field's tangent. A screen narrower than the scenes are framed for sees
+// more above and below instead of less at the sides, so that what stands at the edges of the
+// framing stays in view.
+float TanHalfVertical(const Camera& camera, float aspect) {
+    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    return aspect > 0.0f && aspect < camera.narrowestAspect
+               ? tanHalf * camera.narrowestAspect / aspect
+               : tanHalf;
+}
+
 // The direction in camera space (forward +z) through a pixel.
 glm::vec3 LocalDirection(const Camera& camera, glm::vec2 pixel, glm::vec2 screen) {
     const glm::vec2 ndc = pixel / glm::max(screen, glm::vec2(1.0f)) * 2.0f - 1.0f;
-    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    return {ndc.x * tanHalf * Aspect(screen), ndc.y * tanHalf, 1.0f};
+    const float aspect = Aspect(screen);
+    const float tanHalf = TanHalfVertical(camera, aspect);
+    return {ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1.0f};
 }
 
 }  // namespace
@@ -51,7 +62,8 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+    return glm::perspective(2.0f * std::atan(TanHalfVertical(*this, aspect)), aspect, nearClipPlane,
+                            farClipPlane);
 }
 
 glm::mat4 Camera::projectionMatrix() const {

@@ -32,6 +32,9 @@ public:
     static void Reflect(TypeBuilder<Camera>& type);
 
     float fieldOfView = 60.0f;  // vertical, degrees
+    // The narrowest width : height the scenes are framed for (a 9:16 phone); on a narrower
+    // screen the vertical field widens so that the sides of that framing stay in view.
+    float narrowestAspect = 9.0f / 16.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;

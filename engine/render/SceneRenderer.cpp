@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/ParticlePass.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPass.h"
@@ -23,16 +25,25 @@
 
 namespace engine {
 
-SceneRenderer::SceneRenderer()
-    : meshes_(std::make_unique<MeshCache>()),
-      textures_(std::make_unique<TextureCache>()),
-      meshPass_(std::make_unique<MeshPass>(*meshes_, *textures_)),
-      particles_(std::make_unique<ParticlePass>()),
-      debugLines_(std::make_unique<DebugLinePass>()),
-      ui_(std::make_unique<UiPass>(*textures_)),
-      sky_(std::make_unique<GlProgram>(Shaders::kSkyVertex, Shaders::kSkyFragment)),
-      skyBottomUniform_(sky_->Uniform("uBottom")),
-      skyTopUniform_(sky_->Uniform("uTop")) {
+SceneRenderer::SceneRenderer() {
+    MakeObjects();
+}
+
+SceneRenderer::~SceneRenderer() {
+    ReleaseObjects();
+}
+
+void SceneRenderer::MakeObjects() {
+    meshes_ = std::make_unique<MeshCache>();
+    textures_ = std::make_unique<TextureCache>();
+    meshPass_ = std::make_unique<MeshPass>(*meshes_, *textures_);
+    particles_ = std::make_unique<ParticlePass>();
+    debugLines_ = std::make_unique<DebugLinePass>();
+    ui_ = std::make_unique<UiPass>(*textures_);
+    sky_ = std::make_unique<GlProgram>(Shaders::kSkyVertex, Shaders::kSkyFragment);
+    skyBottomUniform_ = sky_->Uniform("uBottom");
+    skyTopUniform_ = sky_->Uniform("uTop");
+    target_ = std::make_unique<SceneTarget>();
     RegisterBitmapLoader();
     glGenVertexArrays(1, &skyVao_);
     // The mesh programs are compiled at first use and report their own failures.
@@ -47,8 +58,23 @@ SceneRenderer::SceneRenderer()
     }
 }
 
-SceneRenderer::~SceneRenderer() {
+// Users before what they use: the passes hold references to the caches.
+void SceneRenderer::ReleaseObjects() {
     glDeleteVertexArrays(1, &skyVao_);
+    skyVao_ = 0;
+    target_.reset();
+    sky_.reset();
+    ui_.reset();
+    debugLines_.reset();
+    particles_.reset();
+    meshPass_.reset();
+    textures_.reset();
+    meshes_.reset();
+}
+
+void SceneRenderer::ContextRestored() {
+    ReleaseObjects();
+    MakeObjects();
 }
 
 bool SceneRenderer::BeginView(glm::ivec2 viewport, FrameView& view) {
@@ -117,11 +143,27 @@ void SceneRenderer::WarmUp() {
     stats_ = {};
 }
 
+void SceneRenderer::sceneScale(float scale) {
+    sceneScale_ = std::clamp(scale, 0.1f, 1.0f);
+}
+
+glm::ivec2 SceneRenderer::SceneSize(glm::ivec2 viewport) const {
+    if (sceneScale_ >= 0.999f) {
+        return viewport;
+    }
+    const glm::vec2 scaled = glm::round(glm::vec2(viewport) * sceneScale_);
+    return glm::max(glm::ivec2(scaled), glm::ivec2(1));
+}
+
 void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
     stats_ = {};
-    glViewport(0, 0, viewport.x, viewport.y);
+    const glm::ivec2 sceneSize = SceneSize(viewport);
+    const bool scaled = sceneSize != viewport && target_->Begin(sceneSize);
+    if (!scaled) {
+        glViewport(0, 0, viewport.x, viewport.y);
+    }
     FrameView view;
-    const bool hasCamera = BeginView(viewport, view);
+    const bool hasCamera = BeginView(scaled ? sceneSize : viewport, view);
     const glm::vec4 clear = hasCamera ? view.skyBottom : glm::vec4(0, 0, 0, 1);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -135,6 +177,10 @@ void SceneRenderer::Render(World& world, glm::ivec2 viewport) {
         meshPass_->DrawTransparent(stats_);
         particles_->Draw(world, view, stats_);
         debugLines_->Draw(world, view, stats_);
+    }
+    if (scaled) {
+        target_->Present(viewport);
+        ++stats_.drawCalls;
     }
     glDisable(GL_DEPTH_TEST);
     ui_->Draw(world, viewport, stats_);

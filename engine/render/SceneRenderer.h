@@ -26,6 +26,7 @@ class MeshPass;
 class ParticlePass;
 class DebugLinePass;
 class UiPass;
+class SceneTarget;
 
 class SceneRenderer {
 public:
@@ -42,6 +43,16 @@ public:
     // plain scene, such as a start-up picture, is the place for it.
     void WarmUp();
     const RenderStats& stats() const { return stats_; }
+    // The share of the viewport's pixels per side the 3D scene is drawn at (1: all of them);
+    // the interface is drawn at the full resolution either way.
+    void sceneScale(float scale);
+    float sceneScale() const { return sceneScale_; }
+    // The scene's pixels for a viewport at the current scale.
+    glm::ivec2 SceneSize(glm::ivec2 viewport) const;
+
+    // A lost GL context came back empty: every program, buffer and texture is made again, and
+    // meshes, textures and glyphs are uploaded again as they are drawn. The scale stays.
+    void ContextRestored();
 
     // Waits until the GPU has drawn everything (headless runs time whole frames with it).
     static void Finish();
@@ -49,6 +60,8 @@ public:
     static Bitmap ReadPixels(glm::ivec2 size);
 
 private:
+    void MakeObjects();
+    void ReleaseObjects();
     static bool BeginView(glm::ivec2 viewport, FrameView& view);
     void DrawSky(const FrameView& view);
 
@@ -62,6 +75,8 @@ private:
     int skyBottomUniform_ = -1;
     int skyTopUniform_ = -1;
     unsigned skyVao_ = 0;
+    std::unique_ptr<SceneTarget> target_;
+    float sceneScale_ = 1.0f;
     RenderStats stats_;
 };
 

@@ -7,9 +7,12 @@
 //   node --experimental-websocket tests/web/browser-test.mjs --web build/web \
 //        --program build/default/app/frostfinger [--shots DIR] [--viewport 390x844 --dpr 3]
 //
-// With --viewport and --dpr the page gets that screen (a phone) and no fixed canvas size, the
-// trace is not compared, and screenshots are taken at the start, mid-drill and on the finish
-// panel. Chromium is found on PATH (chromium, chromium-browser) or in FF_CHROMIUM.
+// With --viewport and --dpr the page gets that screen (a phone, touch only) and no fixed canvas
+// size, the trace is not compared, and the page is tried as a phone's app: a cold load on a
+// slow mobile link (its bytes and first frame), installability, the pause card on blur and on
+// a hidden page with a tap to go on (that tap starts the sound), vibration at the drill's end,
+// the landscape card, an offline second visit, and screenshots of each. Chromium is found on
+// PATH (chromium, chromium-browser) or in FF_CHROMIUM.
 
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -68,15 +71,22 @@ function desktopTrace() {
   return run.stdout.split('\n').filter(traceLine);
 }
 
-// The page and the input script on 127.0.0.1, on a free port.
+// A later build, as far as the page and its worker can tell: the server gives the page and the
+// worker this suffix on their version.
+const nextBuild = { suffix: '' };
+
+// The page and the input script on 127.0.0.1, on a free port, as scripts/web-serve.py serves
+// them: a .br or .gz copy when the browser takes it, always revalidated.
 function serve() {
   const types = {
     '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.data': 'application/octet-stream', '.txt': 'text/plain',
+    '.data': 'application/octet-stream', '.txt': 'text/plain', '.png': 'image/png',
+    '.ico': 'image/x-icon', '.webmanifest': 'application/manifest+json', '.ogg': 'audio/ogg',
   };
   const files = (url) => {
     const name = decodeURIComponent(url.split('?')[0]);
     if (name === '/play/level1.txt') return options.script;
+    if (name === '/play/chime.ogg') return path.join(here, 'chime.ogg');
     const file = path.join(options.web, path.normalize(name === '/' ? '/index.html' : name));
     return file.startsWith(path.resolve(options.web)) || file.startsWith(options.web) ? file : null;
   };
@@ -86,8 +96,31 @@ function serve() {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
+    const headers = {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache', Vary: 'Accept-Encoding',
+    };
+    const base = path.basename(file);
+    if (nextBuild.suffix && (base === 'index.html' || base === 'sw.js')) {
+      const version = /const VERSION = "([0-9a-f]+)"/.exec(
+        fs.readFileSync(path.join(options.web, 'sw.js'), 'utf8'))[1];
+      const text = fs.readFileSync(file, 'utf8')
+        .replaceAll(`"${version}"`, `"${version}${nextBuild.suffix}"`);
+      res.writeHead(200, headers).end(text);
+      return;
+    }
+    const accepted = (req.headers['accept-encoding'] || '').split(',').map((e) => e.trim());
+    let body = file;
+    for (const [suffix, name] of [['.br', 'br'], ['.gz', 'gzip']]) {
+      if (accepted.includes(name) && fs.existsSync(file + suffix)) {
+        body = file + suffix;
+        headers['Content-Encoding'] = name;
+        break;
+      }
+    }
+    headers['Content-Length'] = fs.statSync(body).size;
+    res.writeHead(200, headers);
+    fs.createReadStream(body).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
@@ -120,7 +153,7 @@ function launch(profile) {
     '--headless=new', '--disable-gpu-sandbox', '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-quic',
-    '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`,
+    `--user-data-dir=${profile}`,
     `--window-size=${viewW},${viewH}`, '--remote-debugging-port=0', 'about:blank',
   ];
   // Chromium refuses to start as root with its sandbox; users are never root.
@@ -174,8 +207,9 @@ class Page {
 }
 
 // Loads the page with a query and follows its console until the run prints its exit. Returns
-// the console lines with their times (ms) and the screenshots taken at the holds.
-async function play(page, base, query, timeoutMs) {
+// the console lines with their times (ms) and the screenshots taken at the holds; atHold (if
+// given) runs at each hold, after its screenshot and before the run goes on.
+async function play(page, base, query, timeoutMs, atHold = null) {
   const lines = [];
   const shots = [];
   let done;
@@ -192,6 +226,7 @@ async function play(page, base, query, timeoutMs) {
     if (text.startsWith('frostfinger: held at')) {
       const shot = await page.send('Page.captureScreenshot', { format: 'png' });
       shots.push(Buffer.from(shot.data, 'base64'));
+      if (atHold) await atHold(shots.length - 1, lines);
       await page.send('Runtime.evaluate', { expression: 'frostfingerResume()' });
     } else if (text.startsWith('frostfinger: exit')) {
       done();
@@ -260,13 +295,243 @@ function showsScene(png) {
 function sizes() {
   const out = {};
   for (const name of ['index.wasm', 'index.js', 'index.data', 'index.html']) {
-    const bytes = fs.readFileSync(path.join(options.web, name));
-    out[name] = { raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+    const file = path.join(options.web, name);
+    const bytes = fs.readFileSync(file);
+    out[name] = {
+      raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length,
+      br: fs.existsSync(`${file}.br`) ? fs.statSync(`${file}.br`).size : bytes.length,
+    };
   }
   return out;
 }
 
 const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function evaluate(page, expression) {
+  const result = await page.send('Runtime.evaluate',
+                                 { expression, awaitPromise: true, returnByValue: true });
+  if (result.exceptionDetails) throw new Error(`${expression}: ${result.exceptionDetails.text}`);
+  return result.result.value;
+}
+
+// One finger down and up at a point of the page (CSS pixels).
+async function tap(page, x, y) {
+  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  await sleep(60);
+  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+function quantile(values, q) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.max(0, Math.ceil(q * sorted.length) - 1)];
+}
+
+// Before every page: vibrations and animation frames are noted for the checks.
+const pageProbe = `
+  window.frostfingerVibrations = [];
+  if (navigator.vibrate) {
+    const vibrate = navigator.vibrate.bind(navigator);
+    navigator.vibrate = (pattern) => { frostfingerVibrations.push(pattern); return vibrate(pattern); };
+  }
+  window.frostfingerFrames = [];
+  requestAnimationFrame(function note(t) { frostfingerFrames.push(t); requestAnimationFrame(note); });
+`;
+
+const gameSeconds = (page) => evaluate(page, 'Module._frostfinger_seconds()');
+const pauseShown = (page) => evaluate(page, "!document.getElementById('pause').hidden");
+const audioState = (page) =>
+  evaluate(page, "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+
+// Play holds under the pause card: the game time stands still, however long.
+async function holdsStill(page) {
+  const a = await gameSeconds(page);
+  await sleep(700);
+  const b = await gameSeconds(page);
+  return { still: a === b, a, b };
+}
+
+async function goesOn(page) {
+  const a = await gameSeconds(page);
+  await sleep(500);
+  return (await gameSeconds(page)) > a;
+}
+
+// A cold first visit on a slow mobile link: the bytes it takes before the first frame, when
+// the loading screen first counts bytes, and when the first frame comes.
+async function coldLoad(page, base, shots) {
+  await page.send('Network.enable');
+  await page.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await page.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
+  });
+  let wire = 0, firstFrame = null;
+  const started = Date.now();
+  page.listeners = [];
+  page.on((message) => {
+    if (message.method === 'Network.loadingFinished' && firstFrame === null) {
+      wire += message.params.encodedDataLength;
+    } else if (message.method === 'Runtime.consoleAPICalled') {
+      const text = message.params.args.map((a) => a.value ?? '').join(' ');
+      const m = /^frostfinger: first frame after (\d+) ms/.exec(text);
+      if (m) firstFrame = Number(m[1]);
+    }
+  });
+  await page.send('Page.navigate', { url: `${base}/index.html?frames=20` });
+  let progressAt = null, loadingShot = null;
+  while (firstFrame === null && Date.now() - started < 60000) {
+    await sleep(100);
+    const status = await evaluate(page, "(document.getElementById('status') || {}).textContent || ''")
+      .catch(() => '');
+    if (progressAt === null && /Loading [\d.]+ of [\d.]+ MB/.test(status)) {
+      progressAt = Date.now() - started;
+    }
+    if (!loadingShot && progressAt !== null && Date.now() - started > 1500) {
+      loadingShot = Buffer.from((await page.send('Page.captureScreenshot', { format: 'png' })).data,
+                                'base64');
+      if (shots) fs.writeFileSync(path.join(shots, 'web-loading.png'), loadingShot);
+    }
+  }
+  await page.send('Network.emulateNetworkConditions',
+                  { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.send('Network.setCacheDisabled', { cacheDisabled: false });
+  await page.send('Network.disable');
+  return { wire, firstFrame, progressAt };
+}
+
+async function screenshotTo(page, name) {
+  const png = Buffer.from((await page.send('Page.captureScreenshot', { format: 'png' })).data,
+                          'base64');
+  if (options.shots) fs.writeFileSync(path.join(options.shots, `web-${name}.png`), png);
+  return png;
+}
+
+// The checks of a phone at the run's holds: at the start a blur, mid-drill a hidden page.
+function phoneHolds(page, noted) {
+  const cx = viewW / 2, cy = viewH / 2;
+  return async (index, lines) => {
+    if (index === 0) {
+      noted.audioBefore = await audioState(page);
+      await evaluate(page, "window.dispatchEvent(new Event('blur'))");
+      check(await pauseShown(page), 'the pause card shows when the page loses focus');
+      await evaluate(page, 'frostfingerResume()');
+      const held = await holdsStill(page);
+      check(held.still, 'play holds under the pause card after a blur', JSON.stringify(held));
+      await screenshotTo(page, 'pause');
+      await tap(page, cx, cy);
+      await sleep(200);
+      check(!(await pauseShown(page)) && await goesOn(page),
+            'a tap on the pause card takes play on');
+      noted.audioAfter = await audioState(page);
+      // An Ogg Vorbis clip (tests/web/chime.ogg: sox's 0.6 s sine, oggenc -q 1 --serial 1)
+      // decoded and played by the page's mixer.
+      noted.oggMs = await evaluate(page, `fetch('play/chime.ogg').then((r) => r.arrayBuffer())
+        .then((bytes) => { FS.writeFile('/chime.ogg', new Uint8Array(bytes));
+          return Module.ccall('frostfinger_play_file', 'number', ['string'], ['/chime.ogg']); })`);
+    } else if (index === 1) {
+      const hide = (state) => evaluate(page, `Object.defineProperty(document, 'visibilityState',
+        { value: '${state}', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'))`);
+      await hide('hidden');
+      check(await pauseShown(page), 'the pause card shows when the page is hidden');
+      await evaluate(page, 'frostfingerResume()');
+      await sleep(100);
+      await hide('visible');
+      const held = await holdsStill(page);
+      check(held.still && await pauseShown(page),
+            'back on screen without focus events, play still holds under the card',
+            JSON.stringify(held));
+      const still = showsScene(await screenshotTo(page, 'pause-mid-drill'));
+      check(still.ok, `the scene stays drawn under the pause card (${still.colours} colours)`);
+      await tap(page, cx, cy);
+      await sleep(200);
+      check(!(await pauseShown(page)) && await goesOn(page), 'a tap takes the drill on');
+      // The browser takes the GL context away mid-drill and gives it back.
+      await evaluate(page, `(() => {
+        const lose = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+        lose.loseContext();
+        setTimeout(() => lose.restoreContext(), 300);
+      })()`);
+      await sleep(1200);
+      const back = lines.some((l) => l.text === 'frostfinger: GL context restored');
+      const drawn = showsScene(await screenshotTo(page, 'context-restored'));
+      check(back && drawn.ok && await goesOn(page),
+            `a lost GL context comes back mid-drill and the scene is drawn again (${drawn.colours} colours)`);
+      noted.drillFrom = await evaluate(page, 'performance.now()');
+    } else if (index === 2) {
+      noted.drillTo = await evaluate(page, 'performance.now()');
+      noted.frames = await evaluate(page, 'frostfingerFrames');
+      noted.vibrations = await evaluate(page, 'frostfingerVibrations');
+    }
+  };
+}
+
+// The phone's tries around the scripted play: installability, the landscape card, a wide
+// screen, an offline second visit.
+async function phoneAfterPlay(page, base, query, timeout) {
+  const install = await page.send('Page.getInstallabilityErrors');
+  check(install.installabilityErrors.length === 0, 'installable: no installability errors',
+        JSON.stringify(install.installabilityErrors));
+  const manifest = await page.send('Page.getAppManifest');
+  check(manifest.errors.length === 0 && /"display": "standalone"/.test(manifest.data || ''),
+        'the manifest reads without errors', JSON.stringify(manifest.errors));
+
+  await page.send('Emulation.setDeviceMetricsOverride',
+                  { width: viewH, height: viewW, deviceScaleFactor: Number(options.dpr), mobile: true });
+  await sleep(400);
+  check(await evaluate(page, "getComputedStyle(document.getElementById('turn')).display") === 'flex',
+        'sideways, the page asks to turn the phone');
+  await screenshotTo(page, 'landscape');
+
+  await page.send('Emulation.setDeviceMetricsOverride',
+                  { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false });
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+  const wide = await play(page, base, 'level=1&hold=1.0&seconds=1.2', timeout);
+  check(wide.shots.length === 1 && showsScene(wide.shots[0]).ok,
+        'at 1280x800 the game shows in its upright column');
+  if (options.shots && wide.shots[0]) fs.writeFileSync(path.join(options.shots, 'web-1280x800.png'), wide.shots[0]);
+  await page.send('Emulation.setDeviceMetricsOverride',
+                  { width: viewW, height: viewH, deviceScaleFactor: Number(options.dpr), mobile: true });
+  await page.send('Emulation.setTouchEmulationEnabled', { enabled: true });
+
+  // The second visit with no network: everything from the offline copy. The input script
+  // is the test's, not the game's: it goes into the same cache by hand.
+  await evaluate(page, `caches.keys().then((keys) => caches.open(keys.find((k) =>
+    k.startsWith('frostfinger-'))).then((cache) => cache.add('play/level1.txt')))`);
+  await page.send('Network.enable');
+  await page.send('Network.emulateNetworkConditions',
+                  { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const offline = await play(page, base, query.replace(/&hold=[^&]*/, ''), timeout);
+  await page.send('Network.emulateNetworkConditions',
+                  { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const won = offline.lines.find((l) => l.text.includes('"event":"LevelFinished"'));
+  check(won && won.text.includes('"success":true'), 'offline, a reload plays level 1 and wins it',
+        won ? won.text : offline.lines.slice(-10).map((l) => l.text).join('\n  '));
+  const first = offline.lines.find((l) => l.text.startsWith('frostfinger: first frame'));
+  if (first) console.log(`figure: offline second visit: ${first.text}`);
+  const ms = first ? Number(/after (\d+) ms/.exec(first.text)[1]) : Infinity;
+  check(ms <= 1500, `offline, the second visit's first frame comes within 1.5 s (${ms} ms)`);
+
+  // A new build on the server: the visit after it still plays the old one whole while the new
+  // worker fetches its own; the next visit starts the new build and says it was updated.
+  const old = await evaluate(page, 'frostfingerBuild.version');
+  nextBuild.suffix = 'n';
+  await play(page, base, 'frames=2', timeout);
+  const during = await evaluate(page, 'frostfingerBuild.version');
+  let keys = [];
+  for (let i = 0; i < 100 && !(keys.length === 1 && keys[0] === `frostfinger-${old}n`); i++) {
+    await sleep(200);
+    keys = await evaluate(page, 'caches.keys()');
+  }
+  await play(page, base, 'frames=2', timeout);
+  const after = await evaluate(page, 'frostfingerBuild.version');
+  const toast = await evaluate(page, `(() => { const t = document.getElementById('toast');
+    return t.hidden ? '' : t.textContent; })()`);
+  nextBuild.suffix = '';
+  check(during === old && after === `${old}n` && keys.length === 1 && /Updated/.test(toast),
+        'a new build replaces the offline copy whole on the next visit, which says "updated"',
+        JSON.stringify({ old, during, after, keys, toast }));
+}
 
 async function main() {
   const reference = phone ? null : desktopTrace();
@@ -282,11 +547,25 @@ async function main() {
       width: viewW, height: viewH, deviceScaleFactor: Number(options.dpr), mobile: phone,
     });
     if (phone) await page.send('Emulation.setTouchEmulationEnabled', { enabled: true });
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: pageProbe });
+    if (options.shots) fs.mkdirSync(options.shots, { recursive: true });
     const fixed = phone ? '' : `&window=${options.window}`;
     const query = `level=1&seed=${options.seed}&input=play/level1.txt&trace=1&stats=1` +
                   `&seconds=${options.seconds}${fixed}&hold=${holds.join(',')}`;
     const timeout = Number(options.timeout) * 1000;
-    const { lines, shots } = await play(page, base, query, timeout);
+    if (phone) {
+      const cold = await coldLoad(page, base, options.shots);
+      console.log(`figure: cold load at 1.6 Mbps / 150 ms: ${kib(cold.wire)} on the wire before ` +
+                  `the first frame, bytes counted from ${cold.progressAt} ms, first frame after ` +
+                  `${cold.firstFrame} ms`);
+      check(cold.firstFrame !== null && cold.progressAt !== null && cold.progressAt <= 1000,
+            'a cold load counts its bytes from the first second and reaches its first frame',
+            JSON.stringify(cold));
+      await evaluate(page, 'navigator.serviceWorker.ready.then(() => true)');
+    }
+    const noted = {};
+    const { lines, shots } = await play(page, base, query, timeout,
+                                        phone ? phoneHolds(page, noted) : null);
     const exit = lines.find((l) => l.text.startsWith('frostfinger: exit'));
     check(exit && exit.text === 'frostfinger: exit 0', 'the page played to the end and exited 0',
           exit ? exit.text : lines.slice(-10).map((l) => l.text).join('\n  '));
@@ -323,15 +602,33 @@ async function main() {
 
     // The frame time while drilling: wall time between the drill's once-a-second panel lines.
     const drill = trace.filter((l) => l.text.includes('"event":"DrillSurvivorGamePanelDataSent"'));
-    if (drill.length >= 3) {
+    if (drill.length >= 3 && !phone) {  // a phone's run holds under its pause card meanwhile
       const a = JSON.parse(drill[1].text), b = JSON.parse(drill[drill.length - 1].text);
       const ms = (drill[drill.length - 1].at - drill[1].at) / (b.frame - a.frame);
       console.log(`figure: drilling frame time ${ms.toFixed(1)} ms (${(1000 / ms).toFixed(0)} fps)`);
     }
     for (const l of lines) {
-      if (l.text.startsWith('frostfinger: first frame') || /frame times|frames/.test(l.text) &&
+      if (l.text.startsWith('frostfinger: first frame') ||
+          l.text.startsWith('frostfinger: scene drawn at') || /frame times|frames/.test(l.text) &&
           !traceLine(l.text)) {
         console.log(`figure: ${l.text}`);
+      }
+    }
+
+    if (phone) {
+      check(noted.audioBefore === 'suspended' && noted.audioAfter === 'running',
+            'sound starts with the first touch', `before ${noted.audioBefore}, after ${noted.audioAfter}`);
+      check(noted.oggMs >= 550 && noted.oggMs <= 650,
+            'the page decodes and plays an Ogg Vorbis clip', `${noted.oggMs} ms decoded`);
+      const pulses = trace.filter((l) => l.text.includes('"event":"HapticPulse"')).length;
+      check(pulses > 0 && (noted.vibrations || []).length === pulses,
+            "the drill's end vibrates the phone once for each pulse",
+            `${pulses} pulses, navigator.vibrate calls ${JSON.stringify(noted.vibrations)}`);
+      const frames = (noted.frames || []).filter((t) => t >= noted.drillFrom && t <= noted.drillTo);
+      const gaps = frames.slice(1).map((t, i) => t - frames[i]);
+      if (gaps.length > 10) {
+        console.log(`figure: frame at ${viewW}x${viewH}x${options.dpr} while drilling: median ` +
+                    `${quantile(gaps, 0.5).toFixed(1)} ms, p95 ${quantile(gaps, 0.95).toFixed(1)} ms`);
       }
     }
 
@@ -340,6 +637,7 @@ async function main() {
     const loaded = reload.lines.find((l) => l.text.includes('"event":"LevelLoaded"'));
     check(loaded && /"storedLevel":2\b/.test(loaded.text), 'after a reload the stored level is 2',
           loaded ? loaded.text : reload.lines.slice(-10).map((l) => l.text).join('\n  '));
+    if (phone) await phoneAfterPlay(page, base, query, timeout);
   } finally {
     const exited = new Promise((resolve) => {
       if (browser.exitCode !== null || browser.signalCode !== null) resolve();
@@ -357,11 +655,12 @@ async function main() {
   }
   const s = sizes();
   for (const [name, v] of Object.entries(s)) {
-    console.log(`figure: ${name} ${kib(v.raw)} (${kib(v.gzip)} gzip)`);
+    console.log(`figure: ${name} ${kib(v.raw)} (${kib(v.gzip)} gzip, ${kib(v.br)} br)`);
   }
-  const total = Object.values(s).reduce((a, v) => ({ raw: a.raw + v.raw, gzip: a.gzip + v.gzip }),
-                                        { raw: 0, gzip: 0 });
-  console.log(`figure: download ${kib(total.raw)} (${kib(total.gzip)} gzip)`);
+  const total = Object.values(s).reduce(
+    (a, v) => ({ raw: a.raw + v.raw, gzip: a.gzip + v.gzip, br: a.br + v.br }),
+    { raw: 0, gzip: 0, br: 0 });
+  console.log(`figure: download ${kib(total.raw)} (${kib(total.gzip)} gzip, ${kib(total.br)} br)`);
   console.log(`web: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
 }

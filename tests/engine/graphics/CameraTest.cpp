@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
@@ -47,6 +49,31 @@ TEST_F(CameraTest, ScreenPointsRoundTripThroughTheWorld) {
     EXPECT_LT(glm::dot(corner.direction, camera->transform().up()), 0.0f);
     const glm::vec3 p = camera->ScreenToWorldPoint({540, 960, 7}, screen);
     EXPECT_NEAR(camera->WorldToScreenPoint(p, screen).z, 7.0f, 1e-4f);
+}
+
+// What the edges of a 9:16 screen show stays on a narrower, taller one (the sides are kept and
+// more is seen above and below); wider screens keep the vertical field. Rays and projection
+// agree on every screen.
+TEST_F(CameraTest, NarrowScreensKeepTheSidesOfTheFraming) {
+    const glm::vec2 framing(540, 960);
+    const glm::vec3 edge = camera->ScreenPointToRay({0, 480}, framing).GetPoint(10.0f);
+    const glm::vec3 top = camera->ScreenPointToRay({270, 960}, framing).GetPoint(10.0f);
+    struct Case {
+        glm::vec2 screen;
+        bool edgeAtTheSide;  // the framing's side maps to the screen's side
+    };
+    for (const Case c : {Case{{390, 844}, true}, Case{{540, 960}, true}, Case{{800, 960}, false}}) {
+        const glm::vec3 seen = camera->WorldToScreenPoint(edge, c.screen);
+        EXPECT_GE(seen.x, -0.5f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(std::abs(seen.x) < 0.5f, c.edgeAtTheSide) << c.screen.x << "x" << c.screen.y;
+        const glm::vec3 high = camera->WorldToScreenPoint(top, c.screen);
+        EXPECT_LE(high.y, c.screen.y + 0.5f) << c.screen.x << "x" << c.screen.y;
+        const glm::vec2 pixel(30, 700);
+        const glm::vec3 there = camera->ScreenPointToRay(pixel, c.screen).GetPoint(20.0f);
+        const glm::vec3 again = camera->WorldToScreenPoint(there, c.screen);
+        EXPECT_NEAR(again.x, pixel.x, 1e-2f);
+        EXPECT_NEAR(again.y, pixel.y, 1e-2f);
+    }
 }
 
 TEST_F(CameraTest, ClipSpaceDepthRunsNearToFar) {

@@ -10,6 +10,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/render/Gl.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine::testing {
@@ -73,6 +74,52 @@ TEST_F(SceneRenderTest, AWarmUpBeforeAFrameChangesNothingInIt) {
     EXPECT_EQ(plain.rgba, warmed.rgba);
     EXPECT_EQ(stats().drawCalls, counts.drawCalls);
     EXPECT_EQ(stats().triangles, counts.triangles);
+}
+
+// Drawn at half the pixels per side, the scene is stretched over the whole screen: the same
+// picture but for its edges, never a corner of it or a black border.
+TEST_F(SceneRenderTest, AtAReducedSceneScaleThePictureStillFillsTheScreen) {
+    ASSERT_TRUE(world.LoadSceneNow("RedBox"));
+    const Bitmap full = Draw();
+    renderer_->sceneScale(0.5f);
+    EXPECT_EQ(renderer_->SceneSize(kScreen), glm::ivec2(135, 240));
+    const Bitmap half = Draw();
+    renderer_->sceneScale(1.0f);
+    ASSERT_EQ(half.rgba.size(), full.rgba.size());
+    int differing = 0;
+    for (int y = 0; y < kScreen.y; ++y) {
+        for (int x = 0; x < kScreen.x; ++x) {
+            differing += !Near(ColorAt(half, x, y), ColorAt(full, x, y), 40);
+        }
+    }
+    EXPECT_LT(differing, kScreen.x * kScreen.y / 20);
+    const Rgb corners[] = {ColorAt(half, 1, kScreen.y - 2), ColorAt(half, kScreen.x - 2, 1)};
+    EXPECT_TRUE(Near(corners[0], ColorAt(full, 1, kScreen.y - 2), 3));
+    EXPECT_TRUE(Near(corners[1], ColorAt(full, kScreen.x - 2, 1), 3));
+}
+
+// A lost context comes back without any of the renderer's objects (here: every name deleted
+// behind its back); once told, it makes them again and draws the same frame.
+TEST_F(SceneRenderTest, ARestoredContextDrawsTheSameFrameFromObjectsMadeAgain) {
+    ASSERT_TRUE(world.LoadSceneNow("RedBox"));
+    const Bitmap before = Draw();
+    for (GLuint name = 1; name < 4096; ++name) {
+        glDeleteBuffers(1, &name);
+        glDeleteTextures(1, &name);
+        glDeleteVertexArrays(1, &name);
+        glDeleteFramebuffers(1, &name);
+        glDeleteRenderbuffers(1, &name);
+        if (glIsProgram(name)) {
+            glDeleteProgram(name);
+        }
+    }
+    glUseProgram(0);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    renderer_->ContextRestored();
+    EXPECT_EQ(Draw().rgba, before.rgba);
+    while (glGetError() != GL_NO_ERROR) {  // the old programs' names were no longer there
+    }
 }
 
 TEST_F(SceneRenderTest, SkyGradientRunsFromBottomToTop) {

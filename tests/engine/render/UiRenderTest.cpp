@@ -89,6 +89,23 @@ TEST_F(UiRenderTest, TextDrawsGlyphPixelsInsideItsRect) {
     EXPECT_EQ(Lit(Draw(), 0, 0, kScreen.x, kScreen.y), 0);
 }
 
+// The scene's resolution scale leaves the interface alone: its text keeps every pixel.
+TEST_F(UiRenderTest, TextStaysTheSameWhenTheSceneIsScaledAndWhenTheContextIsRestored) {
+    GameObject& go = Widget({1000, 200});
+    Text& text = go.AddComponent<Text>();
+    text.text = "FROST";
+    text.fontSize = 120;
+    text.color = {1, 1, 1, 1};
+    const Bitmap full = Draw();
+    renderer_->sceneScale(0.25f);
+    const Bitmap scaled = Draw();
+    renderer_->sceneScale(1.0f);
+    EXPECT_EQ(scaled.rgba, full.rgba);
+    // Glyphs drawn again from a fresh atlas after a lost context came back.
+    renderer_->ContextRestored();
+    EXPECT_EQ(Draw().rgba, full.rgba);
+}
+
 TEST_F(UiRenderTest, NestedCanvasGroupsMultiplyAlpha) {
     GameObject& outer = Widget({400, 400});
     outer.AddComponent<CanvasGroup>().alpha(0.5f);
