@@ -41,6 +41,14 @@ constexpr const char* kLookFields[] = {
     "_lightColor",  "_lightIntensity", "_ambientSky", "_ambientGround"};
 // The shortest green window a person can press into after seeing it turn green.
 constexpr double kPersonsWindow = 0.5;
+// How far the lighter's flame reaches on from its heat point.
+constexpr float kHeatReach = 1.0f;
+// A part of the bear's skin is open once its shapes pass this weight.
+constexpr float kSkinOpen = 99.0f;
+// The cutting paths that open the skin, in cutting order.
+constexpr const char* kCutPaths[] = {"Bear/CutPaths/Cut0", "Bear/CutPaths/Cut1",
+                                     "Bear/CutPaths/Cut2", "Bear/CutPaths/Cut3",
+                                     "Bear/CutPaths/Cut4"};
 
 // The object at `path` below the template's root ("" is the root).
 const engine::TemplateNode* Node(const engine::Template& t, const std::string& path) {
@@ -136,7 +144,7 @@ protected:
     void SetUp() override { StartGame(); }  // the game's types and loaders
 
     // Checks the mini-game of area k against what the mini-game allows; returns its tuning.
-    Tuning Check(int k, const engine::Template& game) {
+    std::vector<Tuning> Check(int k, const engine::Template& game) {
         switch (k) {
             case 0: {
                 auto clip = ClipOf(game, "IcePlane");
@@ -147,7 +155,7 @@ protected:
                 const double broken = EventTime(*clip, "ShatterIce");
                 EXPECT_LT(hold, broken);
                 EXPECT_LE(broken, clip->length);
-                return {broken - hold, "seconds of over-speed before the ice breaks", false};
+                return {{broken - hold, "seconds of over-speed before the ice breaks", false}};
             }
             case 1: {
                 const float speed = Number(game, "Fish/FishToCatch", "FishBehaviour", "_speed");
@@ -155,7 +163,7 @@ protected:
                 EXPECT_GT(loop, kGreenFrom);
                 const double window = (loop - kGreenFrom) / speed;
                 EXPECT_GE(window, kPersonsWindow) << game.label();
-                return {window, "seconds of green", false};
+                return {{window, "seconds of green", false}};
             }
             case 2: {
                 auto face = Loaded(Text(game, "", "FaceCleaningSurvivorGame", "_playerFacePrefab"));
@@ -175,7 +183,16 @@ protected:
                     }
                 }
                 EXPECT_GE(toMelt, pieces - kPiecesThatMayStay) << face->label();
-                return {scale, "sum of the ice pieces' scales", true};
+                auto lighter = Loaded(Text(game, "", "FaceCleaningSurvivorGame", "_lighterPrefab"));
+                if (!lighter) {
+                    return {};
+                }
+                // Never so far back that the flame falls short of the face, nor inside it.
+                const float back = Number(*lighter, "", "Lighter", "_minusMultiplier");
+                EXPECT_GT(back, 0.0f) << lighter->label();
+                EXPECT_LT(back, kHeatReach) << lighter->label();
+                return {{scale, "sum of the ice pieces' scales", true},
+                        {back, "how far the lighter stays back", false}};
             }
             case 3: {
                 const float polish =
@@ -185,34 +202,52 @@ protected:
                 if (saw) {
                     EXPECT_FLOAT_EQ(EventTime(*saw, "OnSawAnimatorFinished"), saw->length);
                 }
-                return {(saw ? saw->length : 0.0) + 100.0 / polish, "seconds to saw and polish",
-                        true};
+                return {{(saw ? saw->length : 0.0) + 100.0 / polish, "seconds to saw and polish",
+                         true}};
             }
             default: {
                 const float bear = Number(game, "Bear", "BearBehaviour", "_bearSpeed");
                 const float knife = Number(game, "Skinning", "SkinningSubGame", "_knifeSpeed");
+                const float cutting = Number(game, "Skinning", "SkinningSubGame", "_cuttingSpeed");
                 EXPECT_GT(bear, 0.0f);
                 EXPECT_GT(knife, 0.0f);
-                return {bear / knife, "bear's speed over the knife's", true};
+                EXPECT_GT(cutting, 0.0f);
+                // Held through, the knife stays on each path long enough for its part to open.
+                const std::vector<float> lengths = PathLengths(game, kCutPaths);
+                for (std::size_t i = 0; i < lengths.size(); ++i) {
+                    EXPECT_GE(lengths[i] / knife, kSkinOpen / cutting) << kCutPaths[i];
+                }
+                return {{bear / knife, "bear's speed over the knife's", true}};
             }
         }
     }
 
     // The length of the fish to catch's loop, as the path the game makes measures it.
     float LoopLength(const engine::Template& game) {
+        const char* const loop[] = {"Paths/FishToCatchPath"};
+        return PathLengths(game, loop).front();
+    }
+
+    // The lengths of the game's paths at `paths`, as the paths the game makes measure them.
+    template <std::size_t N>
+    std::vector<float> PathLengths(const engine::Template& game, const char* const (&paths)[N]) {
         engine::GameObject& made = engine::Instantiate(game, nullptr);
-        const engine::Transform* path = made.transform().Find("Paths/FishToCatchPath");
-        const auto* spline = path ? path->gameObject().GetComponent<engine::SplinePath>() : nullptr;
-        EXPECT_NE(spline, nullptr);
-        const float length = spline ? spline->length() : 0.0f;
+        std::vector<float> lengths;
+        for (const char* name : paths) {
+            const engine::Transform* path = made.transform().Find(name);
+            const auto* spline =
+                path ? path->gameObject().GetComponent<engine::SplinePath>() : nullptr;
+            EXPECT_NE(spline, nullptr) << name;
+            lengths.push_back(spline ? spline->length() : 0.0f);
+        }
         world->Destroy(&made);
         Step();
-        return length;
+        return lengths;
     }
 };
 
 TEST_F(LevelTemplatesTest, EveryLevelPlaysItsRoundOfTheFiveMiniGamesTunedNoEasierThanTheLast) {
-    std::vector<Tuning> last(kAreas);
+    std::vector<std::vector<Tuning>> last(kAreas);
     std::string lastTitle;
     for (int n = 1; n <= kLevels; ++n) {
         SCOPED_TRACE("Level" + std::to_string(n));
@@ -247,13 +282,16 @@ TEST_F(LevelTemplatesTest, EveryLevelPlaysItsRoundOfTheFiveMiniGamesTunedNoEasie
         ASSERT_NE(game, nullptr);
         EXPECT_TRUE(HasComponent(game->data().nodes.front(), kGames[area])) << game->label();
 
-        const Tuning now = Check(area, *game);
-        const Tuning& before = last[static_cast<std::size_t>(area)];
-        if (!std::isnan(before.value)) {
-            if (now.harderIsMore) {
-                EXPECT_GE(now.value, before.value) << now.what;
+        const std::vector<Tuning> now = Check(area, *game);
+        const std::vector<Tuning>& before = last[static_cast<std::size_t>(area)];
+        for (std::size_t i = 0; i < now.size() && i < before.size(); ++i) {
+            if (std::isnan(before[i].value)) {
+                continue;
+            }
+            if (now[i].harderIsMore) {
+                EXPECT_GE(now[i].value, before[i].value) << now[i].what;
             } else {
-                EXPECT_LE(now.value, before.value) << now.what;
+                EXPECT_LE(now[i].value, before[i].value) << now[i].what;
             }
         }
         last[static_cast<std::size_t>(area)] = now;

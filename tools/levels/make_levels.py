@@ -19,23 +19,26 @@ LEVELS_PER_ROUND = 5
 
 # One row a round. drill_tolerance: seconds of over-speed between the crack clip's two events;
 # fish_speed: the fish to catch along its loop, whose green stretch from 1.8 to its end (2.08)
-# comes round once a lap; ice_scale:
-# the face's ice pieces against the base face; polish_speed: blend weight scrubbed off a second;
+# comes round once a lap; ice_scale: the face's ice pieces against the base face; lighter_back:
+# how far the lighter stays back from the touched point (its flame reaches 1 unit on);
+# polish_speed: blend weight scrubbed off a second;
 # saw_length: seconds of the saw clip; bear_speed: walking speed on its paths; knife_speed: along
 # the skinning paths.
 ROUNDS = [
     dict(title="Morning", drill_tolerance=1.5, fish_speed=0.355, other_fish=1.0, ice_scale=1.0,
-         polish_speed=67, saw_length=3.0, bear_speed=1.4, knife_speed=0.85),
+         lighter_back=0.3, polish_speed=67, saw_length=3.0, bear_speed=1.4, knife_speed=0.85),
     dict(title="Noon", drill_tolerance=1.35, fish_speed=0.375, other_fish=1.05, ice_scale=1.08,
-         polish_speed=60, saw_length=3.3, bear_speed=1.6, knife_speed=0.8),
+         lighter_back=0.28, polish_speed=60, saw_length=3.3, bear_speed=1.6, knife_speed=0.8),
     dict(title="Overcast", drill_tolerance=1.2, fish_speed=0.395, other_fish=1.1, ice_scale=1.16,
-         polish_speed=54, saw_length=3.6, bear_speed=1.8, knife_speed=0.75),
+         lighter_back=0.26, polish_speed=54, saw_length=3.6, bear_speed=1.8, knife_speed=0.75),
     dict(title="Dusk", drill_tolerance=1.05, fish_speed=0.415, other_fish=1.15, ice_scale=1.24,
-         polish_speed=48, saw_length=3.9, bear_speed=2.0, knife_speed=0.7),
+         lighter_back=0.24, polish_speed=48, saw_length=3.9, bear_speed=2.0, knife_speed=0.7),
     dict(title="Northern lights", drill_tolerance=0.9, fish_speed=0.435, other_fish=1.2,
-         ice_scale=1.32, polish_speed=43, saw_length=4.2, bear_speed=2.2, knife_speed=0.66),
+         ice_scale=1.32, lighter_back=0.22, polish_speed=43, saw_length=4.2, bear_speed=2.2,
+         knife_speed=0.66),
     dict(title="Snowstorm", drill_tolerance=0.75, fish_speed=0.45, other_fish=1.25,
-         ice_scale=1.4, polish_speed=38, saw_length=4.5, bear_speed=2.4, knife_speed=0.62),
+         ice_scale=1.4, lighter_back=0.2, polish_speed=38, saw_length=4.5, bear_speed=2.4,
+         knife_speed=0.62),
 ]
 
 # Sky, fog and light of each round, in the same order. Noon keeps the scene's own look.
@@ -171,8 +174,12 @@ def make_variants(assets, r, row):
         if scale > 0:
             ices["Ice/" + ice["name"]] = {"transform": {"scale": rounded(scale * row["ice_scale"])}}
     face_path = write_variant(rounds, r, "FaceCleaningSurvivorPlayerFace", ices, made)
+    lighter_path = write_variant(rounds, r, "FaceCleaningSurvivorLighter", {
+        ".": {"Lighter": {"_minusMultiplier": row["lighter_back"]}},
+    }, made)
     paths["FaceCleaningSurvivorGame"] = write_variant(rounds, r, "FaceCleaningSurvivorGame", {
-        ".": {"FaceCleaningSurvivorGame": {"_playerFacePrefab": face_path}},
+        ".": {"FaceCleaningSurvivorGame": {"_playerFacePrefab": face_path,
+                                           "_lighterPrefab": lighter_path}},
     }, made)
 
     saw = "Clips/Rounds/SawCut%d" % r
@@ -291,7 +298,7 @@ def table(rows):
             "crack breaks after %.2f s of over-speed" % row["drill_tolerance"],
             "fish at %.3f (green %.2f s a lap of %.1f s)" % (
                 row["fish_speed"], GREEN_STRETCH / row["fish_speed"], FISH_LOOP / row["fish_speed"]),
-            "ice pieces × %.2f" % row["ice_scale"],
+            "ice pieces × %.2f, lighter %.2f back" % (row["ice_scale"], row["lighter_back"]),
             "saw %.1f s, polish %d a second" % (row["saw_length"], row["polish_speed"]),
             "bear at %.1f, knife at %.2f" % (row["bear_speed"], row["knife_speed"]),
         ]
