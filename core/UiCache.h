@@ -1,5 +1,5 @@
 #pragma once
-// Lazily cached component lookups for widgets that are not CustomBehaviours: a cache holding a
+// Lazily cached component lookups for components that are not CustomBehaviours: a cache holding a
 // destroyed component, or nothing, is looked up again.
 
 #include "engine/core/GameObject.h"

@@ -8,6 +8,7 @@
 #include "Scripts/Behaviours/PolishIgloStoneSubGame.h"
 #include "Scripts/Behaviours/SawBehaviour.h"
 #include "core/SoundCue.h"
+#include "core/UiCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
@@ -23,7 +24,7 @@ void IgloBuildingSounds::Reflect(engine::TypeBuilder<IgloBuildingSounds>& type) 
 }
 
 void IgloBuildingSounds::Update() {
-    const IgloBuildingSurvivorGame* game = gameObject().GetComponent<IgloBuildingSurvivorGame>();
+    const IgloBuildingSurvivorGame* game = UiCache::Own(gameObject(), _game);
     SubGame* stage = game ? game->currentSubGame() : nullptr;
     const float dt = engine::Time::deltaTime();
     _sawLeft -= dt;

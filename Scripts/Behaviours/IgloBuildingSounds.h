@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T>
 class TypeBuilder;
-}
+}  // namespace engine
+class IgloBuildingSurvivorGame;
 
 class IgloBuildingSounds : public engine::Component {
 public:
@@ -25,6 +27,7 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<IgloBuildingSurvivorGame> _game;  // the mini-game on this object, looked up once
     float _sawLeft = 0.0f;
     float _scrubLeft = 0.0f;
     float _roughness = -1.0f;  // the polished block's blend weights summed; -1 before the stage

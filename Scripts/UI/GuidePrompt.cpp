@@ -59,11 +59,7 @@ void GuidePrompt::OnDestroy() {
 void GuidePrompt::Subscribe(bool subscribe) {
     _isSubscribed = subscribe;
     auto bind = [this, subscribe](auto& event, auto method) {
-        if (subscribe) {
-            event.Subscribe(this, method);
-        } else {
-            event.Unsubscribe(this, method);
-        }
+        event.Subscribed(this, method, subscribe);
     };
     bind(InputController::OnPressPerformed, &GuidePrompt::Pressed);
     bind(InputController::OnPressCancelled, &GuidePrompt::Released);

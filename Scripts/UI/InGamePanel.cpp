@@ -80,11 +80,7 @@ void InGamePanel::OnDestroy() {
 void InGamePanel::SubscribeHandlers(bool subscribe) {
     _isSubscribed = subscribe;
     auto bind = [this, subscribe](auto& event, auto method) {
-        if (subscribe) {
-            event.Subscribe(this, method);
-        } else {
-            event.Unsubscribe(this, method);
-        }
+        event.Subscribed(this, method, subscribe);
     };
     bind(SurvivorGame::OnGameFinalized, &InGamePanel::DeactivateSurvivorGamePanels);
     bind(DrillSurvivorGame::OnDrillSurvivorGamePanelDataSent,

@@ -102,6 +102,17 @@ public:
     requires std::is_member_function_pointer_v<M>
     void Unsubscribe(R* receiver, M method) { Remove(detail::MakeKey(receiver, method)); }
 
+    // Subscribe or Unsubscribe, for a component that turns all its handlers on and off at once.
+    template <class R, class M>
+    requires std::is_member_function_pointer_v<M>
+    void Subscribed(R* receiver, M method, bool subscribed) {
+        if (subscribed) {
+            Subscribe(receiver, method);
+        } else {
+            Unsubscribe(receiver, method);
+        }
+    }
+
     // A code-only callback. With an owner, the callback is skipped once the owner is destroyed.
     EventToken Subscribe(std::function<void(Args...)> callback, const Object* owner = nullptr) {
         detail::HandlerKey key;

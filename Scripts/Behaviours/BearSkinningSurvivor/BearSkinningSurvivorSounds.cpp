@@ -6,6 +6,7 @@
 #include "Scripts/Behaviours/BearSkinningSurvivor/CageBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/SkinningSubGame.h"
 #include "core/SoundCue.h"
+#include "core/UiCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
@@ -33,7 +34,7 @@ void BearSkinningSurvivorSounds::BearAttacked() {
 }
 
 void BearSkinningSurvivorSounds::Update() {
-    const auto* game = gameObject().GetComponent<BearSkinningSurvivorGame>();
+    const auto* game = UiCache::Own(gameObject(), _game);
     if (!game) {
         return;
     }

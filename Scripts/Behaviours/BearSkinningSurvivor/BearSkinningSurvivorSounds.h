@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T>
 class TypeBuilder;
-}
+}  // namespace engine
+class BearSkinningSurvivorGame;
 
 class BearSkinningSurvivorSounds : public engine::Component {
 public:
@@ -31,6 +33,7 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<BearSkinningSurvivorGame> _game;  // the mini-game on this object, looked up once
     void BearAttacked();
 
     bool _wasWaiting = false;

@@ -5,6 +5,7 @@
 #include "Scripts/Behaviours/DrillSurvivor/DrillSurvivorGame.h"
 #include "Scripts/Behaviours/DrillSurvivor/IcePlaneBehaviour.h"
 #include "core/SoundCue.h"
+#include "core/UiCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
@@ -27,7 +28,7 @@ int DrillSurvivorSounds::WhirrStep(float turnSpeed) const {
 }
 
 void DrillSurvivorSounds::Update() {
-    const DrillSurvivorGame* game = gameObject().GetComponent<DrillSurvivorGame>();
+    const DrillSurvivorGame* game = UiCache::Own(gameObject(), _game);
     if (!game || !game->isInitialized() || _isEnded) {
         return;
     }

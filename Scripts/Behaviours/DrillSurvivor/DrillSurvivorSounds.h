@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T>
 class TypeBuilder;
-}
+}  // namespace engine
+class DrillSurvivorGame;
 
 class DrillSurvivorSounds : public engine::Component {
 public:
@@ -33,6 +35,7 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<DrillSurvivorGame> _game;  // the mini-game on this object, looked up once
     float _whirrLeft = 0.0f;
     bool _isEnded = false;
 };

@@ -4,6 +4,7 @@
 #include "Scripts/Behaviours/FaceCleaningSurvivor/Lighter.h"
 #include "Scripts/Behaviours/FaceCleaningSurvivor/PlayerFace.h"
 #include "core/SoundCue.h"
+#include "core/UiCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
@@ -17,7 +18,7 @@ void FaceCleaningSurvivorSounds::Reflect(engine::TypeBuilder<FaceCleaningSurvivo
 }
 
 void FaceCleaningSurvivorSounds::Update() {
-    const FaceCleaningSurvivorGame* game = gameObject().GetComponent<FaceCleaningSurvivorGame>();
+    const FaceCleaningSurvivorGame* game = UiCache::Own(gameObject(), _game);
     if (!game || !game->isInitialized()) {
         return;
     }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T>
 class TypeBuilder;
-}
+}  // namespace engine
+class FaceCleaningSurvivorGame;
 
 class FaceCleaningSurvivorSounds : public engine::Component {
 public:
@@ -25,6 +27,7 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<FaceCleaningSurvivorGame> _game;  // the mini-game on this object, looked up once
     bool _wasLit = false;
     int _iceCount = -1;
     float _sizzleLeft = 0.0f;

@@ -4,6 +4,7 @@
 #include "Scripts/Behaviours/HandFishingSurvivor/FishingCircleBehaviour.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/HandFishingSurvivorGame.h"
 #include "core/SoundCue.h"
+#include "core/UiCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldCodecs.h"
 
@@ -14,7 +15,7 @@ void HandFishingSurvivorSounds::Reflect(engine::TypeBuilder<HandFishingSurvivorS
 }
 
 void HandFishingSurvivorSounds::Update() {
-    const HandFishingSurvivorGame* game = gameObject().GetComponent<HandFishingSurvivorGame>();
+    const HandFishingSurvivorGame* game = UiCache::Own(gameObject(), _game);
     if (!game || !game->isInitialized()) {
         return;
     }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 template <class T>
 class TypeBuilder;
-}
+}  // namespace engine
+class HandFishingSurvivorGame;
 
 class HandFishingSurvivorSounds : public engine::Component {
 public:
@@ -23,6 +25,7 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<HandFishingSurvivorGame> _game;  // the mini-game on this object, looked up once
     bool _wasGreen = false;
     bool _wasCatching = false;
     bool _wasRaised = false;
