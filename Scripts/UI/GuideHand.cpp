@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiExits.h"
 
 namespace {
 // 0 at rest, 1 pressed in: how far into a gesture's cycle the finger is down.
@@ -63,7 +64,7 @@ void GuideHand::PromptHidden(const GuidePrompt& prompt) {
     }
     _prompt = nullptr;
     if (engine::GameObject* hand = _hand.get()) {
-        hand->SetActive(false);
+        engine::UiExits::SetActive(*hand, false);
     }
 }
 
