@@ -25,10 +25,20 @@ struct GroupState {
     glm::vec2 drawOffset{0.0f};
 };
 
+struct WalkContext {
+    const UiExits* exits = nullptr;
+    UiRect canvas;  // the canvas's rectangle, the whole screen
+};
+
+bool Covers(const UiRect& rect, const UiRect& area) {
+    return rect.min.x <= area.min.x && rect.min.y <= area.min.y && rect.max.x >= area.max.x &&
+           rect.max.y >= area.max.y;
+}
+
 // Walked from a shown canvas, so an object is active in the hierarchy when it is active itself
 // and its parent was walked as shown; below an object in its exit, its active children draw too.
 void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
-          const UiExits* exits, std::vector<UiDrawItem>& out) {
+          const WalkContext& context, std::vector<UiDrawItem>& out) {
     if (object.destroying()) {
         return;
     }
@@ -46,6 +56,7 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
         group.blocks = group.blocks && ownBlocks;
     } else {
         // Hidden: drawn only while it leaves, and never hit.
+        const UiExits* exits = context.exits;
         const std::optional<UiExits::Look> look =
             exits && !exits->empty() ? exits->Find(object) : std::nullopt;
         if (!look) {
@@ -80,12 +91,15 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
         item.color.a *= group.alpha;
         item.scale = place.scale;
         item.blocksRaycasts = graphic->raycastTarget && group.blocks;
-        item.drawScale = group.drawScale;
-        item.drawOffset = group.drawOffset;
+        // A backdrop over the whole screen only fades: shrunk, its edges would show.
+        if (!Covers(place.rect, context.canvas)) {
+            item.drawScale = group.drawScale;
+            item.drawOffset = group.drawOffset;
+        }
         out.push_back(item);
     }
     for (const auto& child : object.children()) {
-        Walk(*child, PlaceUiChild(place, *child), group, exits, out);
+        Walk(*child, PlaceUiChild(place, *child), group, context, out);
     }
 }
 
@@ -129,9 +143,11 @@ void CollectUiDraws(const World& world, glm::vec2 screenSize, UiDrawList& list) 
         canvases[j] = canvas;
     }
     list.items.clear();
-    const UiExits* exits = world.GetSystem<UiExits>();
+    WalkContext context{world.GetSystem<UiExits>(), {}};
     for (const GameObject* canvas : canvases) {
-        Walk(*canvas, PlaceCanvas(*canvas, screenSize), {}, exits, list.items);
+        const UiPlacement place = PlaceCanvas(*canvas, screenSize);
+        context.canvas = place.rect;
+        Walk(*canvas, place, {}, context, list.items);
     }
 }
 

@@ -45,7 +45,8 @@ struct UiDrawItem {
     glm::vec2 scale{1.0f};
     bool blocksRaycasts = false;  // raycastTarget and every canvas group above blocks
     // Drawn at position × drawScale + drawOffset (pixels): below an object leaving (UiExits.h),
-    // which shrinks about its centre. rect is where the object is, unscaled.
+    // which shrinks about its centre; a graphic covering the whole canvas only fades. rect is
+    // where the object is, unscaled.
     float drawScale = 1.0f;
     glm::vec2 drawOffset{0.0f};
 };

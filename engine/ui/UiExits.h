@@ -1,9 +1,10 @@
 #pragma once
 // UiExits: what stays drawn of UI objects after they were hidden. For kSeconds an object that
 // was just deactivated, or whose canvas group was just closed, is still drawn as it was, fading
-// out and shrinking about its centre, but it takes no hits: presses go to what is beneath.
-// Only the drawing (CollectUiDraws) reads it; the object's own state (active, canvas group) is
-// what everything else sees, and changes at the moment of hiding as without an exit.
+// out and shrinking about its centre (a full-screen backdrop only fades), but it takes no hits:
+// presses go to what is beneath. Only the drawing (CollectUiDraws) reads it; the object's own state
+// (active, canvas group) is what everything else sees, and changes at the moment of hiding as
+// without an exit.
 //
 // Call Play just before hiding; an object shown again before its exit is over simply shows.
 // Exits run on unscaled time, so a paused game still finishes them.

@@ -151,6 +151,11 @@ TEST_F(WidgetsTest, AHiddenPanelIsDrawnLeavingWhileTouchesAlreadyReachWhatIsBene
         auto& hud = Panel<HudPanel>(std::string("Hud ") + k.what);
         CustomButton& behind = Button("Behind", &canvas.transform());
         behind.gameObject().transform().SetAsFirstSibling();
+        engine::GameObject& backdrop = Object("Backdrop", &hud.transform(), {0, 0}, {0, 0});
+        auto& cover = *backdrop.GetComponent<engine::RectTransform>();
+        cover.anchorMin = {0, 0};
+        cover.anchorMax = {1, 1};
+        backdrop.AddComponent<engine::Image>();
         engine::GameObject& card = Object("Card", &hud.transform(), {0, 0}, {600, 400});
         card.AddComponent<engine::Image>();
         int behindClicks = 0;
@@ -194,6 +199,11 @@ TEST_F(WidgetsTest, AHiddenPanelIsDrawnLeavingWhileTouchesAlreadyReachWhatIsBene
             EXPECT_NEAR(centre.y, at.center().y, 1e-3f) << k.what;
             alpha = item->color.a;
             scale = item->drawScale;
+            // Shrunk, a backdrop over the whole screen would show its edges: it only fades.
+            const engine::UiDrawItem* behindCard = Drawn(items, backdrop);
+            ASSERT_TRUE(behindCard) << k.what;
+            EXPECT_EQ(behindCard->drawScale, 1.0f) << k.what;
+            EXPECT_EQ(behindCard->color.a, alpha) << k.what;
             if (frames == 2) {
                 Tap();  // mid-exit: the press goes beneath
                 EXPECT_EQ(behindClicks, 1) << k.what;
