@@ -23,6 +23,7 @@ struct GroupState {
     bool blocks = true;
     float drawScale = 1.0f;  // see UiDrawItem
     glm::vec2 drawOffset{0.0f};
+    bool leaving = false;  // below an object in its exit, which may be inactive
 };
 
 struct WalkContext {
@@ -35,8 +36,7 @@ bool Covers(const UiRect& rect, const UiRect& area) {
            rect.max.y >= area.max.y;
 }
 
-// Walked from a shown canvas, so an object is active in the hierarchy when it is active itself
-// and its parent was walked as shown; below an object in its exit, its active children draw too.
+// Below an object in its exit, its children that are active themselves draw with it.
 void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
           const WalkContext& context, std::vector<UiDrawItem>& out) {
     if (object.destroying()) {
@@ -51,7 +51,8 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
             ownBlocks = ownBlocks && g->blocksRaycasts;
         }
     }
-    if (object.activeSelf() && own > 0.0f) {
+    const bool active = group.leaving ? object.activeSelf() : object.activeInHierarchy();
+    if (active && own > 0.0f) {
         group.alpha *= own;
         group.blocks = group.blocks && ownBlocks;
     } else {
@@ -64,6 +65,7 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
         }
         group.alpha *= look->alpha;
         group.blocks = false;
+        group.leaving = true;
         const glm::vec2 centre = place.rect.center();
         group.drawOffset += group.drawScale * (1.0f - look->scale) * centre;
         group.drawScale *= look->scale;
