@@ -145,7 +145,7 @@ const std::vector<PlacedGlyph>& UiPass::Layout(const Text& text, GlyphAtlas::Fac
     // The generation before laying out: should the atlas start over meanwhile, the next frame
     // lays the text out again.
     entry.generation = glyphs_->generation();
-    entry.glyphs = LayOutText(*glyphs_, face, text, rect);
+    LayOutText(*glyphs_, face, text, rect, entry.glyphs, layoutScratch_);
     entry.text = text.text;
     entry.rect = rect;
     entry.face = &face;
