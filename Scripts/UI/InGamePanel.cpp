@@ -200,7 +200,7 @@ void InGamePanel::ShowLevelHint(int levelNumber, const std::string& hintText, bo
         hint->text = hintText;
     }
     if (engine::GameObject* tap = _tapToStartLabel.get()) {
-        tap->SetActive(waitsForPress);
+        engine::UiExits::SetActive(*tap, waitsForPress);  // at the first press: with the card
     }
     if (engine::GameObject* hintPanel = _levelHintPanel.get()) {
         hintPanel->SetActive(true);
