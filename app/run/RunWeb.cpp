@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/run/WindowedRun.h"
+#include "engine/data/LateFiles.h"
 #include "engine/render/ResolutionScale.h"
 #include "engine/system/AtomicFile.h"
 #include "engine/system/Haptics.h"
@@ -28,8 +31,10 @@ EM_JS(void, ReportContext, (const char* what),
 EM_JS(void, ReportScale, (double scale), {
     console.log("frostfinger: scene drawn at " + scale.toFixed(2) + " of the screen's pixels");
 });
-EM_JS(void, ReportFirstFrame, (),
-      { console.log("frostfinger: first frame after " + Math.round(performance.now()) + " ms"); });
+EM_JS(void, ReportFirstFrame, (), {
+    console.log("frostfinger: first frame after " + Math.round(performance.now()) + " ms");
+    frostfingerPage.firstFrame();
+});
 
 EM_JS(void, Vibrate, (int ms), {
     if (navigator.vibrate)
@@ -165,7 +170,25 @@ void Pass() {
     }
 }
 
+// The assets the page fetches after the first frame, as it names them ("a:b").
+void ExpectLateFiles() {
+    const char* late = std::getenv("FROSTFINGER_LATE_FILES");
+    std::string_view rest = late ? late : "";
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(':'), rest.size());
+        if (end > 0) {
+            engine::LateFiles::Expect(rest.substr(0, end));
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+}
+
 }  // namespace
+
+// A late asset is in the game's files now (the page wrote it).
+extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_file_arrived(const char* file) {
+    engine::LateFiles::Arrived(file);
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_resume() {
     emscripten_resume_main_loop();
@@ -212,6 +235,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_pause(int on) {
 
 int RunWeb(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::AtomicFile::SetWrittenHook([](const std::filesystem::path&) { Written() = true; });
+    ExpectLateFiles();
     Current() = std::make_unique<WebRun>(options, out, err);
     WebRun& web = *Current();
     web.hold = NextHold();
