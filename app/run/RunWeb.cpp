@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "app/run/WindowedRun.h"
 #include "engine/data/LateFiles.h"
@@ -170,20 +168,12 @@ void Pass() {
     }
 }
 
-// The assets the page fetches after the first frame, as it names them ("a:b").
-void ExpectLateFiles() {
-    const char* late = std::getenv("FROSTFINGER_LATE_FILES");
-    std::string_view rest = late ? late : "";
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find(':'), rest.size());
-        if (end > 0) {
-            engine::LateFiles::Expect(rest.substr(0, end));
-        }
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-}
-
 }  // namespace
+
+// An asset the page fetches after the first frame; named before main() reads the scenes.
+extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_expect_file(const char* file) {
+    engine::LateFiles::Expect(file);
+}
 
 // A late asset is in the game's files now (the page wrote it).
 extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_file_arrived(const char* file) {
@@ -235,7 +225,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_pause(int on) {
 
 int RunWeb(const RunOptions& options, std::ostream& out, std::ostream& err) {
     engine::AtomicFile::SetWrittenHook([](const std::filesystem::path&) { Written() = true; });
-    ExpectLateFiles();
     Current() = std::make_unique<WebRun>(options, out, err);
     WebRun& web = *Current();
     web.hold = NextHold();

@@ -122,7 +122,8 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
-    if (!oneShot || !isActiveAndEnabled()) {
+    // A one-shot whose file is still on its way is dropped: it would sound late, out of place.
+    if (!oneShot || !isActiveAndEnabled() || LateFiles::Pending(oneShot->file)) {
         return;
     }
     Prune();

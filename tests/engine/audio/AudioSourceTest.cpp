@@ -134,6 +134,7 @@ TEST_F(AudioSourceTest, AMainClipWhoseFileIsLateStartsWhenItArrives) {
         {"played, then deactivated",
          [](AudioSource& s) { s.Play(), s.gameObject().SetActive(false); }, false, false},
         {"never played", [](AudioSource&) {}, false, false},
+        {"played as a one-shot", [](AudioSource& s) { s.PlayOneShot(s.clip); }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
