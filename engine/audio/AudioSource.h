@@ -10,10 +10,9 @@
 // Stop and Pause act on the main clip and the one-shots alike. isPlaying() is true while any of
 // them plays (or is paused). A main clip whose file has not arrived yet (LateFiles) starts when
 // it arrives, unless the source was stopped meanwhile; until then it counts as playing (a
-// one-shot of such a clip is dropped). With
-// playOnAwake, enabling the component (or activating its object)
-// plays the clip; disabling stops everything; so does destroying it. A disabled or inactive
-// source ignores Play and PlayOneShot.
+// one-shot of such a clip is dropped). With playOnAwake, enabling the component (or activating
+// its object) plays the clip; disabling stops everything; so does destroying it. A disabled or
+// inactive source ignores Play and PlayOneShot.
 
 #include <memory>
 #include <string>
