@@ -28,7 +28,7 @@ CUT_ANGLES = [0.0, -25.0, 25.0, -50.0, 50.0]
 CUT_FROM, CUT_TO = -0.55, 0.55           # along the body (z), tail to neck
 SKIN_EDGE = 72.0                          # the skin covers the back to this angle on each side
 SKIN_FROM, SKIN_TO = -0.66, 0.64
-SKIN_ROWS = 28
+SKIN_ROWS = 24
 KNIFE_SPEED = 0.85                        # path units per second
 CUTTING_SPEED = 80.0                      # blend weight per second: 99 in about 1.24 s
 
@@ -236,7 +236,7 @@ def flesh_r(theta_deg, z):
 def flesh():
     positions, indices = [], []
     # Within the skin's edges, so that none of it shows before a cut opens.
-    params = grid(-SKIN_EDGE + 10, SKIN_EDGE - 10, 43, SKIN_FROM + 0.05, SKIN_TO - 0.05, SKIN_ROWS,
+    params = grid(-SKIN_EDGE + 10, SKIN_EDGE - 10, 33, SKIN_FROM + 0.05, SKIN_TO - 0.05, SKIN_ROWS,
                   flesh_r, positions, indices)
     colours = []
     for th, z in params:

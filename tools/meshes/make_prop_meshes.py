@@ -56,7 +56,8 @@ def sleeve():
     def tint(p):
         t = np.clip((p[:, 1] + 1.5) / 2.3, 0.0, 1.0)[:, None]
         return (0.55 + 0.45 * t) * np.ones((1, 3))
-    return s.build(creased, (-0.62, -1.75, -0.62), (0.62, 1.3, 1.25), 0.1, tint=tint, reach=0.25)
+    return s.build(creased, (-0.62, -1.75, -0.62), (0.62, 1.3, 1.25), 0.13, tint=tint, reach=0.25,
+                   decimals=3)
 
 
 def cuff():
@@ -106,8 +107,8 @@ def grip_mitten():
         c = np.ones((len(p), 3))
         c[np.sin(p[:, 0] * 20.0) > 0.85] *= 0.92  # the knit's rows
         return c
-    return s.build(ribbed, (-0.6, -0.62, -0.6), (0.6, 0.62, 0.6), 0.09, tint=tint, reach=0.18,
-                   gradient_height=(-0.55, 0.55), floor=0.8)
+    return s.build(ribbed, (-0.6, -0.62, -0.6), (0.6, 0.62, 0.6), 0.12, tint=tint, reach=0.18,
+                   gradient_height=(-0.55, 0.55), floor=0.8, decimals=3)
 
 
 def fish_body():

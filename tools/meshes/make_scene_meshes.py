@@ -25,7 +25,7 @@ MOUNTAINS = [
 ]
 
 
-def mountain(seed, summits, rings=12, segments=36):
+def mountain(seed, summits, rings=10, segments=32):
     """A height field over the unit disc: sharp summits joined by saddles, ridges running down
     from them with gullies between, snow on what is gentle and rock where it is steep."""
     rng = np.random.default_rng(seed)
@@ -94,9 +94,11 @@ def mesh_dict(positions, normals, colour, tris, decimals=3):
     return mesh
 
 
-def millimetres(mesh):
-    """A real-size mesh's positions to the millimetre: finer only adds to the download."""
+def distant(mesh):
+    """A mesh seen only from afar: positions to the millimetre and the engine's own smooth
+    normals; more only adds to the download."""
     mesh["positions"] = np.round(np.asarray(mesh["positions"]), 3).tolist()
+    del mesh["normals"]
     return mesh
 
 
@@ -124,7 +126,7 @@ def tent():
         low = p[:, 1] < 0.08 + 0.04 * np.sin(p[:, 0] * 9.0 + p[:, 2] * 7.0)
         c[low] = (3.0, 3.1, 3.3)  # snow on the skirt: over the red, as white as it goes
         return c
-    return s.build(shape, (-1.3, -0.05, -1.5), (1.3, 1.4, 1.2), 0.15, tint=tint, reach=0.3,
+    return s.build(shape, (-1.3, -0.05, -1.5), (1.3, 1.4, 1.2), 0.17, tint=tint, reach=0.3,
                    gradient_height=(0.0, 1.3), floor=0.8)
 
 
@@ -228,7 +230,7 @@ def sled_load():
         for lash in lashings:
             c[lash(p) < 0.0] = (0.45, 0.33, 0.24)
         return c
-    return s.build(puffy, (-0.36, 0.2, -0.66), (0.36, 0.66, 0.6), 0.065, tint=tint, reach=0.08,
+    return s.build(puffy, (-0.36, 0.2, -0.66), (0.36, 0.66, 0.6), 0.08, tint=tint, reach=0.08,
                    gradient_height=(0.25, 0.6), floor=0.8)
 
 
@@ -237,8 +239,8 @@ def main():
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
     made = [("Mountain%d" % i, lambda seed=seed, tops=tops: mountain(seed, tops))
             for i, (seed, tops) in enumerate(MOUNTAINS)]
-    made += [("Tent", lambda: millimetres(tent())), ("SledFrame", sled_frame),
-             ("SledLoad", lambda: millimetres(sled_load()))]
+    made += [("Tent", lambda: distant(tent())), ("SledFrame", sled_frame),
+             ("SledLoad", lambda: distant(sled_load()))]
     for name, make in made:
         mesh = make()
         s.write(os.path.join(assets, "Meshes", name + ".json"), MADE, mesh)
