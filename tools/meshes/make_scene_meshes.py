@@ -25,7 +25,7 @@ MOUNTAINS = [
 ]
 
 
-def mountain(seed, summits, rings=10, segments=32):
+def mountain(seed, summits, rings=6, segments=30):
     """A height field over the unit disc: sharp summits joined by saddles, ridges running down
     from them with gullies between, snow on what is gentle and rock where it is steep."""
     rng = np.random.default_rng(seed)
