@@ -103,7 +103,7 @@ def distant(mesh):
 
 
 def tent():
-    """A dome tent 2.4 m across and 1.3 m high, its door towards -z: red fly, lighter sleeves
+    """A dome tent 2.4 m across and 1.3 m high, its door towards -z: the fly, darker sleeves
     over the crossed poles, the door a dark arch, snow heaped on the skirt."""
     dome = s.ellipsoid((0, 0, 0.05), (1.2, 1.3, 1.05))
     vestibule = s.ellipsoid((0, 0, -0.85), (0.62, 0.82, 0.55))
@@ -115,13 +115,13 @@ def tent():
         return body(p) + 0.035 * np.abs(np.sin(a * 2.0)) * np.clip(p[:, 1] / 1.3, 0.0, 1.0)
     floor = s.box((0, -0.5, 0), (2, 0.5, 2))
     shape = s.subtract(sagging, floor)
-    poles = [s.transformed(s.box((0, 0, 0), (0.04, 3, 1.6)), yaw=yaw) for yaw in (45, -45)]
+    poles = [s.transformed(s.box((0, 0, 0), (0.07, 3, 1.6)), yaw=yaw) for yaw in (45, -45)]
     door = s.ellipsoid((0, 0.0, -1.4), (0.36, 0.72, 0.5))
 
     def tint(p):
         c = np.ones((len(p), 3))
         for pole in poles:
-            c[pole(p) < 0.0] = (1.0, 0.78, 0.66)
+            c[pole(p) < 0.0] = 0.62
         c[door(p) < 0.0] = (0.18, 0.16, 0.16)
         low = p[:, 1] < 0.08 + 0.04 * np.sin(p[:, 0] * 9.0 + p[:, 2] * 7.0)
         c[low] = (3.0, 3.1, 3.3)  # snow on the skirt: over the red, as white as it goes
