@@ -55,7 +55,7 @@ def sleeve():
 
     def tint(p):
         t = np.clip((p[:, 1] + 1.5) / 2.3, 0.0, 1.0)[:, None]
-        return (0.55 + 0.45 * t) * np.ones((1, 3))
+        return (0.42 + 0.58 * t) * np.ones((1, 3))
     return s.build(creased, (-0.62, -1.75, -0.62), (0.62, 1.3, 1.25), 0.13, tint=tint, reach=0.25,
                    decimals=3)
 
