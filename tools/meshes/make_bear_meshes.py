@@ -17,8 +17,8 @@ import sculpt as s  # noqa: E402
 # The torso's bound, centred TORSO_Y over the ground: at most these half-sizes (see profile()).
 RX, RY, RZ = 0.44, 0.40, 0.82
 TORSO_Y = 0.72
-SKIN_R = 1.035   # the skin sits just outside the torso
-FLESH_GAP = 0.025  # and the flesh this much (of the way out) under it, still over the fur
+SKIN_R = 1.018   # the skin sits just outside the torso
+FLESH_GAP = 0.03  # and the flesh this much (of the way out) under it, still over the fur
 TUFT_DEPTH = 0.025  # how deep the fur's tufts press in
 TUCK = 0.9       # at its edges the skin dips under the fur, so no edge shows
 
@@ -124,14 +124,16 @@ def skin_r(theta_deg, z):
 
 def torso_field():
     """The torso as a distance field (approximate: the profile's implicit form scaled to a
-    distance near its surface), with the neck that carries it into the head."""
+    distance near its surface), with the neck that carries it into the head and the stub of a
+    tail."""
     def loft(p):
         x, y, z = p[:, 0], p[:, 1], p[:, 2]
         half_width, centre, half_height = profile(z)
         q = (x / half_width) ** 2 + ((y - centre) / half_height) ** 2 + np.abs(z / RZ) ** 2.6
         return (np.sqrt(q) - 1.0) * np.minimum(half_width, half_height)
     neck = s.capsule((0, 0.14, 0.62), (0, 0.2, 0.9), 0.27, 0.2)
-    return s.union(loft, neck, k=0.12)
+    tail = s.ellipsoid((0, 0.13, -0.83), (0.075, 0.07, 0.07))
+    return s.union(loft, neck, tail, k=0.12)
 
 
 def under_hide(p):
@@ -139,7 +141,7 @@ def under_hide(p):
     the fur sinks below the flesh and the skin's tufts, so it never shows through a cut."""
     z = p[:, 2]
     theta = np.degrees(np.abs(np.arctan2(p[:, 0], p[:, 1] - profile(z)[1])))
-    across = np.clip((SKIN_EDGE - 2.0 - theta) / 8.0, 0.0, 1.0)
+    across = np.clip((SKIN_EDGE - 2.0 - theta) / 12.0, 0.0, 1.0)
     along = np.clip(np.minimum(z - SKIN_FROM - 0.02, SKIN_TO - 0.02 - z) / 0.08, 0.0, 1.0)
     return (across * along) ** 2 * (3 - 2 * across * along)
 
@@ -156,7 +158,10 @@ def fur_tint(p):
 def fur_colours(positions):
     """The skin's colours: the fur's tint and the torso's creases, so the hide is the fur."""
     p = np.asarray(positions, float)
-    field = torso_field()
+    bare = torso_field()
+
+    def field(q):
+        return bare(q) + TUFT_DEPTH * tufts(q)
     light = s.occlusion(field, p, s.gradient(field, p), 0.12)
     colour = np.clip(fur_tint(p) * light[:, None], 0.0, 1.0)
     return [[r, g, b, 1] for r, g, b in np.round(colour, 2).tolist()]
@@ -346,7 +351,6 @@ def bear(start):
             mesh("Flesh", (0, 0, 0), None, "Meshes/BearFlesh", "Materials/BearFlesh"),
             obj("Skin", components=[{"type": "SkinnedMeshRenderer", "mesh": "Meshes/BearSkin",
                                      "material": "Materials/BearSkin"}]),
-            mesh("Tail", (0, 0.14, -0.8), 0.17, "Meshes/Sphere", "Materials/BearFur"),
             leg("LegFrontLeft", -0.24, 0.45),
             leg("LegFrontRight", 0.24, 0.45),
             leg("LegBackLeft", -0.24, -0.45),

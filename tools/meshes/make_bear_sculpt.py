@@ -29,7 +29,7 @@ def shaggy(shape, depth, scale=1.0):
 def torso():
     field = bear.torso_field()
     body = shaggy(lambda p: field(p) + SUNK * bear.under_hide(p), bear.TUFT_DEPTH)
-    return s.build(body, (-RX - 0.05, -RY - 0.05, -RZ - 0.05), (RX + 0.05, RY + 0.15, RZ + 0.2),
+    return s.build(body, (-RX - 0.05, -RY - 0.05, -RZ - 0.14), (RX + 0.05, RY + 0.15, RZ + 0.2),
                    0.08, tint=bear.fur_tint, reach=0.12, decimals=3)
 
 
