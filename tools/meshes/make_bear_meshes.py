@@ -115,7 +115,8 @@ def skin_r(theta_deg, z):
     """The skin's r: over the fur and into its tufts, tucked under it towards the hide's
     edges, so that the hide has the fur's shape and no edge of it shows."""
     edge = max(smooth_step(SKIN_EDGE - 8.0, SKIN_EDGE, abs(theta_deg)),
-               smooth_step(SKIN_TO - 0.06, SKIN_TO, z), smooth_step(-SKIN_FROM - 0.06, -SKIN_FROM, -z))
+               smooth_step(SKIN_TO - 0.06, SKIN_TO, z),
+               smooth_step(-SKIN_FROM - 0.06, -SKIN_FROM, -z))
     on = surface(theta_deg, z, 1.0)
     radius = math.hypot(on[0], on[1] - float(profile(z)[1]))
     pressed = TUFT_DEPTH * float(tufts(on)[0]) / max(radius, 1e-6)
@@ -150,7 +151,8 @@ def fur_tint(p):
     """Lighter on the back where the light falls through the fur, darker on the belly, with
     faint streaks of guard hair running back along the body."""
     t = np.clip(0.5 + p[:, 1] / (2 * RY), 0.0, 1.0)
-    streak = np.sin(p[:, 0] * 31.0 + np.sin(p[:, 2] * 5.0) * 2.0) * np.sin(p[:, 2] * 9.0 + p[:, 0] * 4.0)
+    x, z = p[:, 0], p[:, 2]
+    streak = np.sin(x * 31.0 + np.sin(z * 5.0) * 2.0) * np.sin(z * 9.0 + x * 4.0)
     shade = 0.85 + 0.25 * t + 0.05 * streak
     return np.repeat(shade[:, None], 3, axis=1)
 
