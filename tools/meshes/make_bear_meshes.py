@@ -166,7 +166,7 @@ def fur_colours(positions):
         return bare(q) + TUFT_DEPTH * tufts(q)
     light = s.occlusion(field, p, s.gradient(field, p), 0.12)
     colour = np.clip(fur_tint(p) * light[:, None], 0.0, 1.0)
-    return [[r, g, b, 1] for r, g, b in np.round(colour, 2).tolist()]
+    return [[r, g, b, 1] for r, g, b in s.rounded(colour, 2)]
 
 
 def grid(theta_from, theta_to, n_theta, z_from, z_to, n_z, r, positions, indices):

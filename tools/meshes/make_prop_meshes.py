@@ -51,7 +51,7 @@ def sleeve():
         a = np.arctan2(p[:, 2], p[:, 0])
         bunch = np.exp(-((p[:, 1] + 0.2) / 0.35) ** 2) + np.exp(-((p[:, 1] - 0.65) / 0.25) ** 2)
         wave = np.sin(p[:, 1] * 13.0 + 1.4 * np.sin(a * 2.0 + p[:, 1] * 3.0))
-        return arm(p) + (0.012 + 0.04 * bunch) * wave
+        return arm(p) + (0.02 + 0.05 * bunch) * wave
 
     def tint(p):
         t = np.clip((p[:, 1] + 1.5) / 2.3, 0.0, 1.0)[:, None]

@@ -86,10 +86,10 @@ def vertex_normals(positions, tris):
 def mesh_dict(positions, normals, colour, tris, decimals=3):
     """The engine's mesh; without normals it works them out smoothly itself."""
     colour = np.clip(colour, 0.0, 1.0)
-    mesh = {"positions": np.round(positions, decimals).tolist()}
+    mesh = {"positions": s.rounded(positions, decimals)}
     if normals is not None:
-        mesh["normals"] = np.round(normals, 2).tolist()
-    mesh["colors"] = [[r, g, b, 1] for r, g, b in np.round(colour, 2).tolist()]
+        mesh["normals"] = s.rounded(normals, 2)
+    mesh["colors"] = [[r, g, b, 1] for r, g, b in s.rounded(colour, 2)]
     mesh["indices"] = tris.reshape(-1).tolist()
     return mesh
 
@@ -97,7 +97,7 @@ def mesh_dict(positions, normals, colour, tris, decimals=3):
 def distant(mesh):
     """A mesh seen only from afar: positions to the millimetre and the engine's own smooth
     normals; more only adds to the download."""
-    mesh["positions"] = np.round(np.asarray(mesh["positions"]), 3).tolist()
+    mesh["positions"] = s.rounded(mesh["positions"], 3)
     del mesh["normals"]
     return mesh
 

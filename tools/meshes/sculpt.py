@@ -207,11 +207,17 @@ def build(shape, lo, hi, step, tint=None, reach=0.08, gradient_height=None, floo
     colour = np.ones((len(v), 3)) if tint is None else tint(v)
     colour = np.clip(colour * light[:, None], 0.0, 1.0)
     return {
-        "positions": np.round(v, decimals).tolist(),
-        "normals": np.round(n, 2).tolist(),
-        "colors": [[r, g, bb, 1] for r, g, bb in np.round(colour, 2).tolist()],
+        "positions": rounded(v, decimals),
+        "normals": rounded(n, 2),
+        "colors": [[r, g, bb, 1] for r, g, bb in rounded(colour, 2)],
         "indices": tris.reshape(-1).tolist(),
     }
+
+
+def rounded(values, decimals):
+    """Lists of the values to `decimals` places, with no negative zeros: which side of zero a
+    vanishing value falls on can change with how NumPy happens to lay out its arrays."""
+    return (np.round(values, decimals) + 0.0).tolist()
 
 
 def regions(default, *parts):
