@@ -19,6 +19,7 @@ RX, RY, RZ = 0.44, 0.40, 0.82
 TORSO_Y = 0.72
 SKIN_R = 1.018   # the skin sits just outside the torso
 FLESH_GAP = 0.03  # and the flesh this much (of the way out) under it, still over the fur
+FLESH_MEAT = (0.74, 0.38, 0.42)  # over the flesh's pale fat: the red of the meat
 TUFT_DEPTH = 0.025  # how deep the fur's tufts press in
 TUCK = 0.9       # at its edges the skin dips under the fur, so no edge shows
 
@@ -247,10 +248,10 @@ def flesh():
                   flesh_r, positions, indices)
     colours = []
     for th, z in params:
-        # Darker down in the groove, where the flaps' edges shade it.
-        near = min(abs(th - cut) for cut in CUT_ANGLES)
-        shade = round(0.6 + 0.4 * smooth_step(0.0, 7.0, near), 2)
-        colours.append([shade, shade, shade, 1])
+        # Over the material's pale fat: red meat down the groove, darkest in its middle where
+        # the flaps' edges shade it, the fat showing towards the hide's cut edges.
+        fat = smooth_step(2.0, 9.0, min(abs(th - cut) for cut in CUT_ANGLES))
+        colours.append([round(m + (1.0 - m) * fat, 2) for m in FLESH_MEAT] + [1])
     return {"positions": [v4(p) for p in positions], "colors": colours, "indices": indices}
 
 
