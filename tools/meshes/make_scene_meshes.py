@@ -104,7 +104,7 @@ def distant(mesh):
 
 def tent():
     """A dome tent 2.4 m across and 1.3 m high, its door towards -z: the fly, darker sleeves
-    over the crossed poles, the door a dark arch, snow heaped on the skirt."""
+    over the crossed poles, the door a dark arch."""
     dome = s.ellipsoid((0, 0, 0.05), (1.2, 1.3, 1.05))
     vestibule = s.ellipsoid((0, 0, -0.85), (0.62, 0.82, 0.55))
     body = s.union(dome, vestibule, k=0.2)
@@ -119,13 +119,13 @@ def tent():
     door = s.ellipsoid((0, 0.0, -1.4), (0.36, 0.72, 0.5))
 
     def tint(p):
-        c = np.ones((len(p), 3))
+        # Soft edges: at this mesh's cell size a hard one would come out ragged.
+        shade = np.ones(len(p))
         for pole in poles:
-            c[pole(p) < 0.0] = 0.62
-        c[door(p) < 0.0] = (0.18, 0.16, 0.16)
-        low = p[:, 1] < 0.08 + 0.04 * np.sin(p[:, 0] * 9.0 + p[:, 2] * 7.0)
-        c[low] = (3.0, 3.1, 3.3)  # snow on the skirt: over the red, as white as it goes
-        return c
+            shade = np.minimum(shade, 0.62 + 0.38 * np.clip(pole(p) / 0.08 + 0.5, 0.0, 1.0))
+        opening = np.clip(0.5 - door(p) / 0.1, 0.0, 1.0)
+        shade = shade * (1.0 - 0.83 * opening)
+        return np.repeat(shade[:, None], 3, axis=1)
     return s.build(shape, (-1.3, -0.05, -1.5), (1.3, 1.4, 1.2), 0.17, tint=tint, reach=0.3,
                    gradient_height=(0.0, 1.3), floor=0.8)
 
