@@ -26,7 +26,9 @@ TUCK = 0.9       # at its edges the skin dips under the fur, so no edge shows
 # Cuts in the order the knife takes them: the spine first, then the near side, then the far one.
 # Each is a line along the back at this angle from the top (positive towards the bear's right).
 CUT_ANGLES = [0.0, -25.0, 25.0, -50.0, 50.0]
-CUT_FROM, CUT_TO = -0.55, 0.55           # along the body (z), tail to neck
+# Along the body (z), tail to neck: the knife takes as long over each cut as the rounds are
+# tuned for (about 1.13 units).
+CUT_FROM, CUT_TO = -0.537, 0.537
 SKIN_EDGE = 72.0                          # the skin covers the back to this angle on each side
 SKIN_FROM, SKIN_TO = -0.66, 0.64
 SKIN_ROWS = 24
