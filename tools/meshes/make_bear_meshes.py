@@ -111,7 +111,10 @@ def tufts(p):
     """0 to 1 over the fur: how deep its tufts press into the torso here (by TUFT_DEPTH)."""
     p = np.asarray(p, float).reshape(-1, 3)
     x, y, z = p[:, 0], p[:, 1], p[:, 2]
-    return np.abs(np.sin(x * 23.0 + z * 7.0) * np.sin(y * 19.0 - z * 13.0))
+    # Two lattices at odd angles to each other, so the tufts do not line up in rows.
+    first = np.abs(np.sin(x * 23.0 + z * 7.0) * np.sin(y * 19.0 - z * 13.0))
+    second = np.abs(np.sin(x * 9.0 - y * 14.0 + z * 21.0) * np.sin(x * 17.0 + y * 6.0 - z * 5.0))
+    return 0.55 * first + 0.45 * second
 
 
 def skin_r(theta_deg, z):
