@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sculpt as s  # noqa: E402
 
 MADE = "Written by tools/meshes/make_prop_meshes.py."
+MITTEN_SHADE = 0.62
 
 
 def folded(shape, depth, waves, axis=1):
@@ -70,17 +71,6 @@ def cuff():
 
 
 def mitten():
-    palm = s.ellipsoid((0, -0.02, 0), (0.44, 0.46, 0.42))
-    fingers = s.ellipsoid((0, 0.12, 0.08), (0.42, 0.36, 0.36))
-    knit = s.union(palm, fingers, k=0.15)
-
-    def ribbed(p):
-        return knit(p) + 0.012 * np.sin(p[:, 0] * 40.0) * np.sin(p[:, 1] * 30.0)
-    return s.build(ribbed, (-0.55, -0.55, -0.55), (0.55, 0.55, 0.55), 0.12, reach=0.2,
-                   gradient_height=(-0.5, 0.5), floor=0.8)
-
-
-def grip_mitten():
     """A mitten closed round a bar along x (through the unit sphere's centre, a little forward):
     the palm behind the bar, the fingers' part curled over and down in front of it, the thumb
     round underneath; the knit's rows and the knuckles in the colours and the shape."""
@@ -104,8 +94,10 @@ def grip_mitten():
         return knit(p) + 0.01 * np.sin(p[:, 0] * 40.0) * np.sin(p[:, 2] * 30.0) + knuckles
 
     def tint(p):
-        c = np.ones((len(p), 3))
-        c[np.sin(p[:, 0] * 20.0) > 0.85] *= 0.92  # the knit's rows
+        # A deeper shade of the parka's colour, so that hand, fur cuff and sleeve read as three
+        # things; the colourway still tints it.
+        c = np.full((len(p), 3), MITTEN_SHADE)
+        c[np.sin(p[:, 0] * 20.0) > 0.85] *= 0.9  # the knit's rows
         return c
     return s.build(ribbed, (-0.6, -0.62, -0.6), (0.6, 0.62, 0.6), 0.12, tint=tint, reach=0.18,
                    gradient_height=(-0.55, 0.55), floor=0.8, decimals=3)
@@ -391,7 +383,6 @@ def main():
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
     meshes = os.path.join(assets, "Meshes")
     for name, make in (("HandSleeve", sleeve), ("HandCuff", cuff), ("HandMitten", mitten),
-                       ("HandMittenGrip", grip_mitten),
                        ("FishBody", fish_body), ("FishTail", fish_tail),
                        ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
                        ("LighterWheel", lighter_wheel), ("Ground", ground),
