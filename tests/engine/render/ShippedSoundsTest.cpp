@@ -75,6 +75,14 @@ TEST_F(ShippedSoundsTest, EverySoundDecodesToTheLengthItsFileGives) {
     }
 }
 
+TEST_F(ShippedSoundsTest, AllTheSoundsTogetherFitInTwoAndAHalfMegabytes) {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : Sounds()) {
+        bytes += std::filesystem::file_size(file);
+    }
+    EXPECT_LE(bytes, 2'500'000u);
+}
+
 TEST_F(ShippedSoundsTest, EveryMusicTrackLastsAMinuteToTwoAndWrapsWithoutASeam) {
     int tracks = 0;
     for (const auto& file : Sounds()) {
