@@ -278,22 +278,26 @@ def reverb_circular(x, length=2.2, mix=0.28, seed=81):
     return (1 - mix) * x + mix * wet * 3
 
 
-def music_loop():
+def music_layers():
+    """The day loop's voices, each one period of the loop, dry."""
     total = n_of(BARS * 4 * BEAT)
-    out = np.zeros(total)
+    layers = {name: np.zeros(total) for name in ("pads", "bass", "arpeggio", "tune")}
     r = rng(90)
     bar = 4 * BEAT
     for b, name in enumerate(PROGRESSION):
         root, third, fifth = CHORDS[name]
         start = b * bar
         for k, note in enumerate((root, third, fifth)):
-            place_wrapped(out, 0.09 * pad(midi(note - 12), bar * 1.4, seed=b * 3 + k), start * RATE)
+            place_wrapped(layers["pads"], 0.09 * pad(midi(note - 12), bar * 1.4, seed=b * 3 + k),
+                          start * RATE)
         # An octave over the lowest a phone's speaker can play, with overtones to carry it.
-        place_wrapped(out, 0.24 * pluck(midi(root - 12), bar, bright=0.45), start * RATE)
-        place_wrapped(out, 0.15 * pluck(midi(root - 12), bar, bright=0.45), (start + 2 * BEAT) * RATE)
+        bass = layers["bass"]
+        place_wrapped(bass, 0.19 * pluck(midi(root - 12), bar, bright=0.45), start * RATE)
+        place_wrapped(bass, 0.12 * pluck(midi(root - 12), bar, bright=0.45), (start + 2 * BEAT) * RATE)
         arp = (root, fifth, third + 12, fifth, root + 12, fifth, third + 12, fifth)
         for k, note in enumerate(arp):
-            place_wrapped(out, 0.085 * pluck(midi(note), 1.2, bright=0.6), (start + k * BEAT / 2) * RATE)
+            place_wrapped(layers["arpeggio"], 0.085 * pluck(midi(note), 1.2, bright=0.6),
+                          (start + k * BEAT / 2) * RATE)
     # A slow tune over the middle passes: a random walk on the pentatonic scale, two notes a bar.
     step = 3
     for b in range(8, BARS - 4):
@@ -305,8 +309,13 @@ def music_loop():
             top = len(PENTATONIC) - 1
             step = -step if step < 0 else (2 * top - step if step > top else step)
             at = (b * 4 + half * 2) * BEAT
-            place_wrapped(out, 0.11 * bell(midi(PENTATONIC[step]), 2.4, decay=1.4), at * RATE)
-    return reverb_circular(out)
+            place_wrapped(layers["tune"], 0.11 * bell(midi(PENTATONIC[step]), 2.4, decay=1.4),
+                          at * RATE)
+    return layers
+
+
+def music_loop():
+    return reverb_circular(sum(music_layers().values()))
 
 
 # The night loop: dusk, the northern lights and the storm. Slower and lower, in D minor, with
@@ -329,40 +338,47 @@ NIGHT_TUNE = [
 ]
 
 
-def night_loop():
+def night_layers():
+    """The night loop's voices, each one period of the loop, dry."""
     bars = len(NIGHT_PROGRESSION)
     bar = 4 * NIGHT_BEAT
     total = n_of(bars * bar)
-    out = np.zeros(total)
+    layers = {name: np.zeros(total) for name in ("drone", "wind", "pads", "bass", "lights", "tune")}
     r = rng(92)
     t = np.arange(total) / total  # one turn of the loop, for swells that come round with it
     # A low drone on D and A under everything, breathing with the loop; rich in overtones, as
     # a phone's speaker gives little of its fundamentals.
     swell = 0.75 + 0.25 * np.sin(2 * np.pi * 3 * t)
     drone = looped_tone(midi(38), total, harmonics=8) + 0.6 * looped_tone(midi(45), total, harmonics=8)
-    out += 0.04 * drone * swell
+    layers["drone"] += 0.04 * drone * swell
     # Wind: a band of noise whose strength rises and falls in slow gusts.
     gusts = 0.55 + 0.3 * np.sin(2 * np.pi * 5 * t + 1.0) + 0.15 * np.sin(2 * np.pi * 11 * t)
-    out += 0.05 * periodic_noise(total, 93, 250, 1600) * gusts
+    layers["wind"] += 0.11 * periodic_noise(total, 93, 250, 1600) * gusts
     for b, name in enumerate(NIGHT_PROGRESSION):
         root, third, fifth = NIGHT_CHORDS[name]
         start = b * bar * RATE
         for k, note in enumerate((root, third, fifth)):
-            place_wrapped(out, 0.085 * pad(midi(note), bar * 1.5, seed=200 + b * 3 + k), start)
+            place_wrapped(layers["pads"], 0.085 * pad(midi(note), bar * 1.5, seed=200 + b * 3 + k),
+                          start)
         bass = 38 + (root - 38) % 12  # D2 to C#3, under the chord whatever its inversion
-        place_wrapped(out, 0.2 * pluck(midi(bass), bar, bright=0.6), start)
+        place_wrapped(layers["bass"], 0.16 * pluck(midi(bass), bar, bright=0.6), start)
         if b >= 4:
             # Glassy notes high up, one every beat, now and then left out: the lights.
             for beat, note in enumerate((fifth + 24, third + 24, root + 36, third + 24)):
                 if r.random() < 0.3:
                     continue
                 at = start + beat * NIGHT_BEAT * RATE
-                place_wrapped(out, 0.035 * r.uniform(0.7, 1.0) * bell(midi(note), 3.0, decay=1.3), at)
+                glass = 0.05 * r.uniform(0.7, 1.0) * bell(midi(note), 3.0, decay=1.3)
+                place_wrapped(layers["lights"], glass, at)
     for b, beat, note, beats in NIGHT_TUNE:
         at = (b * 4 + beat) * NIGHT_BEAT * RATE
         length = beats * NIGHT_BEAT + 0.4  # each note breathes out over the next one's start
-        place_wrapped(out, 0.1 * flute(midi(note), length, seed=300 + b * 4 + beat), at)
-    return reverb_circular(out, length=3.5, mix=0.36, seed=82)
+        place_wrapped(layers["tune"], 0.075 * flute(midi(note), length, seed=300 + b * 4 + beat), at)
+    return layers
+
+
+def night_loop():
+    return reverb_circular(sum(night_layers().values()), length=3.5, mix=0.36, seed=82)
 
 
 def win_sting():
