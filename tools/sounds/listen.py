@@ -75,7 +75,7 @@ def report(path, bar_seconds):
     centroid = float(np.sum(freqs * power) / np.sum(power))
     key, fit, inside = key_and_fit(x, rate, bar_seconds)
     near = rate // 50
-    steps = np.abs(np.diff(np.concatenate([x[-near:], x[:near]])))
+    steps = np.abs(np.concatenate([np.diff(x[-near:]), np.diff(x[:near])]))  # the wrap left out
     print(f"{path}: {len(x) / rate:.2f} s, {loudness.integrated(x, rate):.1f} LUFS, "
           f"peak {20 * np.log10(np.max(np.abs(x))):.1f} dBFS, "
           f"clipped {int(np.sum(np.abs(x) >= 0.999))}, DC {np.mean(x):+.5f}")
