@@ -278,6 +278,17 @@ def reverb_circular(x, length=2.2, mix=0.28, seed=81):
     return (1 - mix) * x + mix * wet * 3
 
 
+def bounce(step):
+    """A step of the pentatonic tune turned back off either end of the scale."""
+    top = len(PENTATONIC) - 1
+    return -step if step < 0 else (2 * top - step if step > top else step)
+
+
+def grinds(note, chord):
+    """True when the note is a semitone off a tone of the chord (a minor second or ninth)."""
+    return any((note - tone) % 12 in (1, 11) for tone in chord)
+
+
 def music_layers():
     """The day loop's voices, each one period of the loop, dry."""
     total = n_of(BARS * 4 * BEAT)
@@ -305,9 +316,12 @@ def music_layers():
             if r.random() < 0.25:
                 continue
             # Always moving, and turned back at the ends of the scale rather than held there.
-            step += int(r.choice([-2, -1, -1, 1, 1, 2]))
-            top = len(PENTATONIC) - 1
-            step = -step if step < 0 else (2 * top - step if step > top else step)
+            move = int(r.choice([-2, -1, -1, 1, 1, 2]))
+            step = bounce(step + move)
+            # A note that rings into the next bar must sit with its chord as well.
+            under = [CHORDS[PROGRESSION[b]], CHORDS[PROGRESSION[(b + half) % BARS]]]
+            if any(grinds(PENTATONIC[step], chord) for chord in under):
+                step = bounce(step + (1 if move > 0 else -1))  # one further on
             at = (b * 4 + half * 2) * BEAT
             place_wrapped(layers["tune"], 0.11 * bell(midi(PENTATONIC[step]), 2.4, decay=1.4),
                           at * RATE)
@@ -338,6 +352,18 @@ NIGHT_TUNE = [
 ]
 
 
+def held(per_bar, ramp=1.0):
+    """A gain for each bar of the night loop, one period long, moving from bar to bar over
+    `ramp` seconds (smoothed round the loop's circle, so it wraps too)."""
+    n = n_of(4 * NIGHT_BEAT)
+    steps = np.repeat(np.asarray(per_bar, dtype=float), n)
+    kernel = np.zeros(len(steps))
+    width = n_of(ramp)
+    kernel[:width] = np.hanning(width) / np.sum(np.hanning(width))
+    smooth = np.real(np.fft.ifft(np.fft.fft(steps) * np.fft.fft(kernel)))
+    return np.roll(smooth, -width // 2)
+
+
 def night_layers():
     """The night loop's voices, each one period of the loop, dry."""
     bars = len(NIGHT_PROGRESSION)
@@ -346,11 +372,13 @@ def night_layers():
     layers = {name: np.zeros(total) for name in ("drone", "wind", "pads", "bass", "lights", "tune")}
     r = rng(92)
     t = np.arange(total) / total  # one turn of the loop, for swells that come round with it
-    # A low drone on D and A under everything, breathing with the loop; rich in overtones, as
-    # a phone's speaker gives little of its fundamentals.
+    # A low drone on D and A, breathing with the loop; rich in overtones, as a phone's speaker
+    # gives little of its fundamentals. Each note steps aside for the chords it would grind
+    # against a semitone off: the A under B flat, the D under A major's C sharp.
     swell = 0.75 + 0.25 * np.sin(2 * np.pi * 3 * t)
-    drone = looped_tone(midi(38), total, harmonics=8) + 0.6 * looped_tone(midi(45), total, harmonics=8)
-    layers["drone"] += 0.04 * drone * swell
+    d = looped_tone(midi(38), total, harmonics=8) * held([n != "A" for n in NIGHT_PROGRESSION])
+    a = looped_tone(midi(45), total, harmonics=8) * held([n != "Bb" for n in NIGHT_PROGRESSION])
+    layers["drone"] += 0.04 * (d + 0.6 * a) * swell
     # Wind: a band of noise whose strength rises and falls in slow gusts.
     gusts = 0.55 + 0.3 * np.sin(2 * np.pi * 5 * t + 1.0) + 0.15 * np.sin(2 * np.pi * 11 * t)
     layers["wind"] += 0.11 * periodic_noise(total, 93, 250, 1600) * gusts
