@@ -128,4 +128,23 @@ TEST_F(MusicTrackTest, GoingOnIntoTheNightFadesTheDayTrackOutAndTheSameTrackCarr
     EXPECT_EQ(Traced(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
 }
 
+TEST_F(MusicTrackTest, MusicSwitchedOffDuringTheFadeComesBackAsTheNewTrack) {
+    prefs.SetInt("MusicEnabled", 1);
+    StartGame(15);
+    Step();
+    float full = 0.0f;
+    Playing(&full);
+    Win();
+    levels().ContinueToNextLevel();
+    Step(15);
+    manager().IsMusicEnabled(false);
+    Run(1.5);
+    EXPECT_EQ(Playing(), Clips{});
+    manager().IsMusicEnabled(true);
+    Step();
+    float volume = 0.0f;
+    EXPECT_EQ(Playing(&volume), Clips{"Sounds/MusicNight"});
+    EXPECT_FLOAT_EQ(volume, full);  // none of the fade left on it
+}
+
 }  // namespace
