@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/Resources.h"
@@ -170,6 +171,8 @@ void AudioManager::PlayTrack(const std::string& clipName) {
         } else if (!_change) {
             _change = TrackChange{};
         }
+        // Decoded now, as the level is made, not in the middle of play when the fade ends.
+        engine::AudioBackend::Current().Preload(*track);
         _change->next = std::move(track);
         return;
     }

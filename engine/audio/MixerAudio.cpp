@@ -63,6 +63,10 @@ Mix_Chunk* MixerAudio::ChunkFor(const AudioClip& clip) {
     return found->second.get();
 }
 
+void MixerAudio::Preload(const AudioClip& clip) {
+    ChunkFor(clip);
+}
+
 VoiceHandle MixerAudio::Play(std::uint64_t /*source*/, const AudioClip& clip, bool loop,
                              float volume) {
     Mix_Chunk* chunk = ChunkFor(clip);
