@@ -27,7 +27,8 @@ def clicks(x, rate):
     freqs = np.fft.rfftfreq(hop, 1 / rate)
     high = np.sum(spec[:, freqs > 6000] ** 2, axis=1) + 1e-12
     local = np.convolve(high, np.ones(41) / 41, mode="same") + 1e-9
-    return int(np.sum(high > 25 * local))
+    # Not the first and last 100 ms, whose neighbourhood is one-sided (the seam has its own check).
+    return int(np.sum((high > 25 * local)[20:-20]))
 
 
 def tempo(x, rate):
@@ -44,6 +45,8 @@ def tempo(x, rate):
     # Each candidate beat scored with its multiples too (a bar of beats keeps coming round),
     # so a stray repeat between two voices does not pass for the pulse.
     lags = np.arange(50, 121)  # 10 ms steps: 120 to 50 beats a minute
+    if len(ac) <= 4 * lags[-1]:
+        return float("nan")  # too short to keep a beat
     score = [sum(ac[k * lag] for k in (1, 2, 4)) for lag in lags]
     return 6000 / lags[int(np.argmax(score))]
 
