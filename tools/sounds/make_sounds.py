@@ -376,8 +376,8 @@ def night_layers():
     # gives little of its fundamentals. Each note steps aside for the chords it would grind
     # against a semitone off: the A under B flat, the D under A major's C sharp.
     swell = 0.75 + 0.25 * np.sin(2 * np.pi * 3 * t)
-    d = looped_tone(midi(38), total, harmonics=8) * held([n != "A" for n in NIGHT_PROGRESSION])
-    a = looped_tone(midi(45), total, harmonics=8) * held([n != "Bb" for n in NIGHT_PROGRESSION])
+    d = looped_tone(midi(38), total) * held([n != "A" for n in NIGHT_PROGRESSION])
+    a = looped_tone(midi(45), total) * held([n != "Bb" for n in NIGHT_PROGRESSION])
     layers["drone"] += 0.04 * (d + 0.6 * a) * swell
     # Wind: a band of noise whose strength rises and falls in slow gusts.
     gusts = 0.55 + 0.3 * np.sin(2 * np.pi * 5 * t + 1.0) + 0.15 * np.sin(2 * np.pi * 11 * t)

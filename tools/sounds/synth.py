@@ -157,8 +157,10 @@ def periodic_noise(n, seed, low, high, tilt=1.0):
     return out / np.max(np.abs(out))
 
 
-def looped_tone(freq, n, harmonics=4):
-    """A soft saw-like tone tuned to a whole number of cycles in n samples, so it loops."""
+def looped_tone(freq, n, partials=(1, 2, 3, 4, 6, 8)):
+    """A soft tone tuned to a whole number of cycles in n samples, so it loops. By default
+    only its octaves and fifths: no fifth or seventh partial, whose major third and flat
+    seventh would rub against a minor chord over it."""
     f = round(freq * n / RATE) * RATE / n
     p = 2 * np.pi * f * np.arange(n) / RATE
-    return sum(np.sin(k * p) / k ** 1.2 for k in range(1, harmonics + 1))
+    return sum(np.sin(k * p) / k ** 1.2 for k in partials)
