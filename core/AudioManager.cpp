@@ -106,15 +106,11 @@ void AudioManager::PlayMusic() {
 
 void AudioManager::StartTrack(engine::AudioSource& source) {
     source.Play();
-    _trackToTell = true;
+    _trackUnheard = true;
 }
 
 void AudioManager::LateUpdate() {
-    engine::AudioSource* source = musicAudioSource.get();
-    if (_trackToTell && source && source->clip && source->isPlaying()) {
-        OnMusicPlayed.Raise(*source->clip);
-    }
-    _trackToTell = false;
+    _trackUnheard = false;
 }
 
 void AudioManager::PlaySoundClip(const std::string& clipName) {
@@ -165,7 +161,7 @@ void AudioManager::PlayTrack(const std::string& clipName) {
     if (coming && coming->name == track->name) {
         return;  // the same track carries on from level to level
     }
-    if (_isMusicEnabled && source->isPlaying() && !_trackToTell) {
+    if (_isMusicEnabled && source->isPlaying() && !_trackUnheard) {
         if (_change && _change->fadingIn) {
             _change->fadingIn = false;  // back out from where the fade-in got to
         } else if (!_change) {

@@ -24,9 +24,6 @@ public:
     std::vector<std::shared_ptr<const engine::AudioClip>> SoundClips;
 
     engine::Event<const engine::AudioClip&> OnSoundPlayed;  // only the effects actually played
-    // Each start of a track (not the stings), at the end of its frame: a track the level
-    // replaced in the frame it started was never heard and is not told.
-    engine::Event<const engine::AudioClip&> OnMusicPlayed;
 
     bool IsSfxEnabled() const;
     void IsSfxEnabled(bool value);
@@ -72,5 +69,5 @@ private:
     bool _isMusicEnabled = false;
     std::shared_ptr<const engine::AudioClip> _sceneTrack;  // the music source's clip from the scene
     std::optional<TrackChange> _change;
-    bool _trackToTell = false;  // started this frame, not yet heard: told at its end
+    bool _trackUnheard = false;  // started this frame: a level can still swap it at once
 };

@@ -68,11 +68,6 @@ void GameTrace::Awake() {
                 engine::Trace::Emit("SoundPlayed", {{"clip", clip.name}});
             },
             this);
-        audio->OnMusicPlayed.Subscribe(
-            [](const engine::AudioClip& clip) {
-                engine::Trace::Emit("MusicPlayed", {{"clip", clip.name}});
-            },
-            this);
     }
     miniGames_.emplace(*this);
     rewards_.emplace();

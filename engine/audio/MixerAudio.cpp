@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/system/Log.h"
@@ -64,7 +66,11 @@ Mix_Chunk* MixerAudio::ChunkFor(const AudioClip& clip) {
 }
 
 void MixerAudio::Preload(const AudioClip& clip) {
-    ChunkFor(clip);
+    // A file not there yet is left for its first Play, not remembered as one that fails.
+    std::error_code error;
+    if (std::filesystem::exists(clip.file, error)) {
+        ChunkFor(clip);
+    }
 }
 
 VoiceHandle MixerAudio::Play(std::uint64_t /*source*/, const AudioClip& clip, bool loop,

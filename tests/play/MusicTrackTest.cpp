@@ -1,6 +1,6 @@
-// The music of the levels on the real game scene: each round's track is the one that plays and
-// is traced, none with the music off (the switch then starts the round's own), and going on into
-// a round with another track fades the playing one out before the new one comes in.
+// The music of the levels on the real game scene: each round's track is the one that plays, none
+// with the music off (the switch then starts the round's own), and going on into a round with
+// another track fades the playing one out before the new one comes in.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,13 @@ protected:
     }
     LevelManager& levels() { return *world->FindObjectOfType<LevelManager>(); }
     AudioManager& manager() { return *world->FindObjectOfType<AudioManager>(); }
-    Clips Traced() const {
+    // Every looping voice started, in order.
+    Clips Started() {
         Clips clips;
-        for (const TraceLine& line : Events("MusicPlayed")) {
-            const auto from = line.fields.find("Sounds/");
-            clips.push_back(line.fields.substr(from, line.fields.find('"', from) - from));
+        for (const auto& call : audio().calls()) {
+            if (call.op == engine::SilentAudio::Op::Play && call.loop) {
+                clips.push_back(call.clip);
+            }
         }
         return clips;
     }
@@ -73,15 +75,12 @@ TEST_F(MusicTrackTest, EachLevelPlaysItsRoundsTrackAndNoneWithTheMusicOff) {
         Step(2);
         if (c.music) {
             EXPECT_EQ(Playing(), Clips{c.track});
-            // The scene's track, replaced in the frame it started, was never heard or told.
-            EXPECT_EQ(Traced(), Clips{c.track});
         } else {
-            EXPECT_EQ(Playing(), Clips{});
-            EXPECT_EQ(Traced(), Clips{});
+            EXPECT_EQ(Started(), Clips{});
             manager().IsMusicEnabled(true);  // the settings' switch starts the round's track
             Step();
+            EXPECT_EQ(Started(), Clips{c.track});
             EXPECT_EQ(Playing(), Clips{c.track});
-            EXPECT_EQ(Traced(), Clips{c.track});
         }
         world.reset();
         trace.clear();
@@ -110,13 +109,13 @@ TEST_F(MusicTrackTest, GoingOnIntoTheNightFadesTheDayTrackOutAndTheSameTrackCarr
     EXPECT_EQ(manager().musicAudioSource->volume(), 0.0f);
     manager().musicAudioSource->volume(volume);
     engine::Time::timeScale(1.0f);
-    const double resumed = now();
+    Step();
+    EXPECT_EQ(Playing(), Clips{"Sounds/Music"});  // the fade goes on from where it stopped
 
     Run(1.5);
     EXPECT_EQ(Playing(&volume), Clips{"Sounds/MusicNight"});
     EXPECT_FLOAT_EQ(volume, full);
-    EXPECT_EQ(Traced(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
-    EXPECT_GT(Events("MusicPlayed").back().t, resumed);
+    EXPECT_EQ(Started(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
 
     // Level 17 is in the same round: the night track plays on, not from its start.
     Key("c");
@@ -125,7 +124,7 @@ TEST_F(MusicTrackTest, GoingOnIntoTheNightFadesTheDayTrackOutAndTheSameTrackCarr
     levels().RetryCurrentLevel();
     Run(1.5);
     EXPECT_EQ(Playing(), Clips{"Sounds/MusicNight"});
-    EXPECT_EQ(Traced(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
+    EXPECT_EQ(Started(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
 }
 
 TEST_F(MusicTrackTest, MusicSwitchedOffDuringTheFadeComesBackAsTheNewTrack) {
