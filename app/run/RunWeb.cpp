@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/run/WindowedRun.h"
+#include "engine/data/LateFiles.h"
 #include "engine/render/ResolutionScale.h"
 #include "engine/system/AtomicFile.h"
 #include "engine/system/Haptics.h"
@@ -28,8 +29,10 @@ EM_JS(void, ReportContext, (const char* what),
 EM_JS(void, ReportScale, (double scale), {
     console.log("frostfinger: scene drawn at " + scale.toFixed(2) + " of the screen's pixels");
 });
-EM_JS(void, ReportFirstFrame, (),
-      { console.log("frostfinger: first frame after " + Math.round(performance.now()) + " ms"); });
+EM_JS(void, ReportFirstFrame, (), {
+    console.log("frostfinger: first frame after " + Math.round(performance.now()) + " ms");
+    frostfingerPage.firstFrame();
+});
 
 EM_JS(void, Vibrate, (int ms), {
     if (navigator.vibrate)
@@ -166,6 +169,16 @@ void Pass() {
 }
 
 }  // namespace
+
+// An asset the page fetches after the first frame; named before main() reads the scenes.
+extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_expect_file(const char* file) {
+    engine::LateFiles::Expect(file);
+}
+
+// A late asset is in the game's files now (the page wrote it).
+extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_file_arrived(const char* file) {
+    engine::LateFiles::Arrived(file);
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void frostfinger_resume() {
     emscripten_resume_main_loop();

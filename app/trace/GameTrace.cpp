@@ -68,6 +68,16 @@ void GameTrace::Awake() {
                 engine::Trace::Emit("SoundPlayed", {{"clip", clip.name}});
             },
             this);
+        if (engine::AudioSource* music = audio->musicAudioSource.get()) {
+            const auto started = [](const engine::AudioClip& clip) {
+                engine::Trace::Emit("MusicStarted", {{"clip", clip.name}});
+            };
+            // The stored switch starts the music as the scene starts, before this is here.
+            if (music->clip && music->isPlaying() && !music->waitingForFile()) {
+                started(*music->clip);
+            }
+            music->OnClipStarted.Subscribe(started, this);
+        }
     }
     miniGames_.emplace(*this);
     rewards_.emplace();

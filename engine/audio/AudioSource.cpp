@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/data/LateFiles.h"
 
 namespace engine {
-namespace {}  // namespace
 
 void AudioSource::volume(float value) {
     volume_ = std::clamp(value, 0.0f, 1.0f);
@@ -46,12 +46,45 @@ void AudioSource::Play() {
         backend.Stop(main_);  // Play restarts from the beginning
         main_ = 0;
     }
-    if (clip) {
-        main_ = backend.Play(id().key(), *clip, loop, Effective(1.0f));
+    Wait(false);
+    if (clip && LateFiles::Pending(clip->file)) {
+        Wait(true);
+    } else if (clip) {
+        StartMain();
+    }
+}
+
+void AudioSource::StartMain() {
+    main_ = AudioBackend::Current().Play(id().key(), *clip, loop, Effective(1.0f));
+    if (main_) {
+        OnClipStarted.Raise(*clip);
+    }
+}
+
+void AudioSource::Wait(bool on) {
+    if (on != waiting_) {
+        LateFiles::OnArrived.Subscribed(this, &AudioSource::LateFileArrived, on);
+    }
+    waiting_ = on;
+    waitingPaused_ = false;
+}
+
+void AudioSource::LateFileArrived(const std::string& /*file*/) {
+    if (!waiting_ || !clip || LateFiles::Pending(clip->file)) {
+        return;  // another file
+    }
+    const bool paused = waitingPaused_;
+    Wait(false);
+    if (isActiveAndEnabled()) {
+        StartMain();
+        if (paused && main_) {
+            AudioBackend::Current().Pause(main_);
+        }
     }
 }
 
 void AudioSource::Stop() {
+    Wait(false);
     AudioBackend& backend = AudioBackend::Current();
     Prune();
     if (main_) {
@@ -65,6 +98,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
+    waitingPaused_ = waiting_;
     AudioBackend& backend = AudioBackend::Current();
     Prune();
     if (main_) {
@@ -76,6 +110,7 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
+    waitingPaused_ = false;
     AudioBackend& backend = AudioBackend::Current();
     Prune();
     if (main_) {
@@ -87,7 +122,8 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
-    if (!oneShot || !isActiveAndEnabled()) {
+    // A one-shot whose file is still on its way is dropped: it would sound late, out of place.
+    if (!oneShot || !isActiveAndEnabled() || LateFiles::Pending(oneShot->file)) {
         return;
     }
     Prune();
@@ -100,6 +136,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
 }
 
 bool AudioSource::isPlaying() const {
+    if (waiting_) {
+        return true;
+    }
     const AudioBackend& backend = AudioBackend::Current();
     if (main_ && backend.IsPlaying(main_)) {
         return true;

@@ -8,16 +8,20 @@
 //   source.mute(true);                   // silences the main clip and the one-shots
 //
 // Stop and Pause act on the main clip and the one-shots alike. isPlaying() is true while any of
-// them plays (or is paused). With playOnAwake, enabling the component (or activating its object)
-// plays the clip; disabling stops everything; so does destroying it. A disabled or inactive
-// source ignores Play and PlayOneShot.
+// them plays (or is paused). A main clip whose file has not arrived yet (LateFiles) starts when
+// it arrives, unless the source was stopped meanwhile; until then it counts as playing (a
+// one-shot of such a clip is dropped). With playOnAwake, enabling the component (or activating
+// its object) plays the clip; disabling stops everything; so does destroying it. A disabled or
+// inactive source ignores Play and PlayOneShot.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -43,6 +47,11 @@ public:
     void UnPause();
     void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
     bool isPlaying() const;
+    // Asked to play a main clip whose file has not arrived yet.
+    bool waitingForFile() const { return waiting_; }
+
+    // The main clip has started sounding (at Play, or when its late file arrived).
+    Event<const AudioClip&> OnClipStarted;
 
     void Awake() override;
     void OnEnable() override;
@@ -57,10 +66,15 @@ private:
     float Effective(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
     void PushVolumes();
     void Prune();
+    void StartMain();
+    void Wait(bool on);
+    void LateFileArrived(const std::string& file);
 
     float volume_ = 1.0f;
     bool mute_ = false;
     VoiceHandle main_ = 0;
+    bool waiting_ = false;        // for the main clip's file
+    bool waitingPaused_ = false;  // paused while waiting: starts paused
     std::vector<OneShot> oneShots_;
 };
 

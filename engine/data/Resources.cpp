@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonText.h"
+#include "engine/data/LateFiles.h"
 #include "engine/system/AssetsFolder.h"
 #include "engine/system/Log.h"
 
@@ -87,6 +88,12 @@ std::pair<std::filesystem::path, std::string> Locate(const LoaderEntry& loader,
         std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec)) {
             return {file, ext};
+        }
+    }
+    // A file still on its way stands in for itself; only a binary loader can take it unread.
+    for (const auto& ext : loader.extensions) {
+        if (ext != ".json" && LateFiles::Pending(std::string(path) + ext)) {
+            return {root / (std::string(path) + ext), ext};
         }
     }
     return {};

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/run/GameScenes.h"
 #include "app/run/RunSupport.h"
@@ -14,6 +15,7 @@
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/LateFiles.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeRegistry.h"
@@ -126,28 +128,59 @@ TEST_F(StartupTest, WhatTheDataCheckReadOutlastsFreeingUnusedAssets) {
     EXPECT_EQ(engine::Template::Load("Levels/Level1").get(), level);
 }
 
-// Each scene a run goes through is read before anything starts: a fault in either stops it.
+// Each scene a run goes through is read before anything starts: a fault in either stops it. The
+// music is needed there too, unless the run was told that it comes late (the browser's).
+std::vector<std::string> MusicFiles(const std::filesystem::path& root) {
+    std::vector<std::string> music;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Sounds")) {
+        if (entry.path().filename().string().starts_with("Music")) {
+            music.push_back("Sounds/" + entry.path().filename().string());
+        }
+    }
+    return music;
+}
+
 TEST(StartupData, TheDataCheckCoversTheStartupAndTheGameScene) {
-    const std::function<void(const std::filesystem::path&)> breaks[] = {
-        [](const std::filesystem::path&) {},  // the shipped data: no problem
-        [](const std::filesystem::path& root) {
-            std::filesystem::remove(root / "SDK/OrvantaSDK.json");
-        },
-        [](const std::filesystem::path& root) {
-            engine::testing::WriteBytes(root / "Scenes/Game.json",
-                                        R"({"objects": [{"name": "GameManager",
-                                            "components": [{"type": "GameManager"}]}]})");
-        },
+    const auto noMusic = [](const std::filesystem::path& root) {
+        for (const std::string& music : MusicFiles(root)) {
+            std::filesystem::remove(root / music);
+        }
     };
-    for (std::size_t i = 0; i < std::size(breaks); ++i) {
+    struct Case {
+        std::function<void(const std::filesystem::path&)> change;
+        bool musicComesLate;
+        bool fails;
+    };
+    const Case cases[] = {
+        {[](const std::filesystem::path&) {}, false, false},  // the shipped data
+        {[](const std::filesystem::path& root) {
+             std::filesystem::remove(root / "SDK/OrvantaSDK.json");
+         },
+         false, true},
+        {[](const std::filesystem::path& root) {
+             engine::testing::WriteBytes(root / "Scenes/Game.json",
+                                         R"({"objects": [{"name": "GameManager",
+                                            "components": [{"type": "GameManager"}]}]})");
+         },
+         false, true},
+        {noMusic, false, true},
+        {noMusic, true, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         engine::testing::TempFolder assets;
         std::filesystem::copy(FF_ASSETS_DIR, assets.path, std::filesystem::copy_options::recursive);
-        breaks[i](assets.path);
+        for (const std::string& music : MusicFiles(assets.path)) {
+            if (cases[i].musicComesLate) {
+                engine::LateFiles::Expect(music);
+            }
+        }
+        cases[i].change(assets.path);
         {
             engine::World world;
             ASSERT_EQ(GameScenes::Install(world, assets.path), "Init");
-            EXPECT_EQ(GameScenes::CheckData("Init") > 0, i > 0) << "case " << i;
+            EXPECT_EQ(GameScenes::CheckData("Init") > 0, cases[i].fails) << "case " << i;
         }
+        engine::LateFiles::Clear();
         engine::Resources::Clear();
     }
 }

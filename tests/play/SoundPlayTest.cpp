@@ -13,6 +13,7 @@
 #include "app/bot/AutoPlayer.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/data/LateFiles.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -185,6 +186,31 @@ TEST_F(SoundPlayTest, TheEndingsStingIsMusicAndFollowsTheMusicSwitch) {
         });
         EXPECT_EQ(played, c.played);
         EXPECT_EQ(Count("SoundPlayed"), 0) << "the effects switch is off";
+    }
+}
+
+// The stored switch starts the music with the game; a music file that comes late (the browser
+// fetches it after the first frame) starts the music when it arrives, once.
+TEST_F(SoundPlayTest, TheTraceSaysWhenTheMusicStarts) {
+    const struct {
+        int music;
+        bool late;
+        int before;  // MusicStarted lines before the file arrives
+    } cases[] = {{1, false, 1}, {0, false, 0}, {1, true, 0}, {0, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("music " + std::to_string(c.music) + (c.late ? ", late" : ""));
+        prefs.SetInt("MusicEnabled", c.music);
+        if (c.late) {
+            engine::LateFiles::Expect("Sounds/Music.ogg");
+        }
+        trace.clear();
+        StartGame(1);
+        Run(1.0);
+        EXPECT_EQ(Count("MusicStarted"), c.before);
+        engine::LateFiles::Arrived("Sounds/Music.ogg");
+        Run(0.1);
+        EXPECT_EQ(Count("MusicStarted"), c.music);
+        engine::LateFiles::Clear();
     }
 }
 

@@ -11,7 +11,9 @@
 // size, the trace is not compared, and the page is tried as a phone's app: a cold load on a
 // slow mobile link (its bytes and first frame), installability, the pause card on blur and on
 // a hidden page with a tap to go on (that tap starts the sound), vibration at the drill's end,
-// the landscape card, an offline second visit, and screenshots of each. Chromium is found on
+// the music left out of the start and fetched after the first frame, switched on and playing,
+// the landscape card, an offline second visit with the music from the offline copy, and
+// screenshots of each. Chromium is found on
 // PATH (chromium, chromium-browser) or in FF_CHROMIUM.
 
 import { spawn, spawnSync } from 'node:child_process';
@@ -74,6 +76,8 @@ function desktopTrace() {
 // A later build, as far as the page and its worker can tell: the server gives the page and the
 // worker this suffix on their version.
 const nextBuild = { suffix: '' };
+// A slow answer for the files fetched after the first frame (ms).
+const lateFiles = { delay: 0 };
 
 // The page and the input script on 127.0.0.1, on a free port, as scripts/web-serve.py serves
 // them: a .br or .gz copy when the browser takes it, always revalidated.
@@ -86,11 +90,20 @@ function serve() {
   const files = (url) => {
     const name = decodeURIComponent(url.split('?')[0]);
     if (name === '/play/level1.txt') return options.script;
+    if (name === '/play/music-on.txt') return path.join(here, 'music-on.txt');
     if (name === '/play/chime.ogg') return path.join(here, 'chime.ogg');
     const file = path.join(options.web, path.normalize(name === '/' ? '/index.html' : name));
     return file.startsWith(path.resolve(options.web)) || file.startsWith(options.web) ? file : null;
   };
   const server = http.createServer((req, res) => {
+    if (lateFiles.delay && req.url.startsWith('/assets/')) {
+      const delay = lateFiles.delay;
+      setTimeout(() => answer(req, res), delay);
+    } else {
+      answer(req, res);
+    }
+  });
+  const answer = (req, res) => {
     const file = files(req.url);
     if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
@@ -121,7 +134,7 @@ function serve() {
     headers['Content-Length'] = fs.statSync(body).size;
     res.writeHead(200, headers);
     fs.createReadStream(body).pipe(res);
-  });
+  };
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -292,6 +305,13 @@ function showsScene(png) {
   return { ok: colours.size >= 64 && bright > samples / 10, colours: colours.size };
 }
 
+// The files beside the page that the first frame does not need, as the page names them.
+function lateFilesBuilt() {
+  const page = fs.readFileSync(path.join(options.web, 'index.html'), 'utf8');
+  const late = /late: (\[[^\]]*\])/.exec(page);
+  return late ? JSON.parse(late[1]).map((n) => `assets/${n}`) : [];
+}
+
 function sizes() {
   const out = {};
   for (const name of ['index.wasm', 'index.js', 'index.data', 'index.html']) {
@@ -365,16 +385,25 @@ async function coldLoad(page, base, shots) {
   await page.send('Network.emulateNetworkConditions', {
     offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
   });
-  let wire = 0, firstFrame = null;
+  let wire = 0, lateWire = 0, firstFrame = null;
   const started = Date.now();
+  // Each request's path, and whether it was asked for before the first frame.
+  const requests = new Map(), arrived = [];
   page.listeners = [];
   page.on((message) => {
-    if (message.method === 'Network.loadingFinished' && firstFrame === null) {
-      wire += message.params.encodedDataLength;
+    if (message.method === 'Network.requestWillBeSent') {
+      requests.set(message.params.requestId,
+                   { path: new URL(message.params.request.url).pathname, early: firstFrame === null });
+    } else if (message.method === 'Network.loadingFinished') {
+      const request = requests.get(message.params.requestId);
+      if (firstFrame === null) wire += message.params.encodedDataLength;
+      else if (request && request.path.startsWith('/assets/')) lateWire += message.params.encodedDataLength;
     } else if (message.method === 'Runtime.consoleAPICalled') {
       const text = message.params.args.map((a) => a.value ?? '').join(' ');
       const m = /^frostfinger: first frame after (\d+) ms/.exec(text);
       if (m) firstFrame = Number(m[1]);
+      const late = /^frostfinger: (\S+) arrived/.exec(text);
+      if (late) arrived.push(late[1]);
     }
   });
   await page.send('Page.navigate', { url: `${base}/index.html?frames=20` });
@@ -394,9 +423,17 @@ async function coldLoad(page, base, shots) {
   }
   await page.send('Network.emulateNetworkConditions',
                   { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  // What the first frame did not need comes after it.
+  const late = await evaluate(page, 'frostfingerBuild.late');
+  for (let i = 0; i < 300 && arrived.length < late.length; i++) await sleep(100);
   await page.send('Network.setCacheDisabled', { cacheDisabled: false });
   await page.send('Network.disable');
-  return { wire, firstFrame, progressAt };
+  const asked = [...requests.values()];
+  return {
+    wire, lateWire, firstFrame, progressAt, late, arrived,
+    earlyLate: asked.filter((r) => r.early && r.path.startsWith('/assets/')).map((r) => r.path),
+    lateAsked: asked.filter((r) => !r.early && r.path.startsWith('/assets/')).map((r) => r.path),
+  };
 }
 
 async function screenshotTo(page, name) {
@@ -466,6 +503,41 @@ function phoneHolds(page, noted) {
   };
 }
 
+const lateCache = `caches.keys().then((keys) => caches.open(keys.find((k) =>
+  k.startsWith('frostfinger-'))))`;
+const musicLine = (lines) => lines.find((l) => l.text.includes('"event":"MusicStarted"'));
+const soundTrouble = (lines) => lines.filter((l) => /\[(error|warning)\]|late file/i.test(l.text) &&
+                                                    /sound|music|late file/i.test(l.text));
+
+// The music: switched on in the settings it plays, its files are in the offline copy, and with
+// the switch on before its file is in, it starts when the file arrives.
+async function phoneMusic(page, base, timeout) {
+  const on = await play(page, base, 'trace=1&input=play/music-on.txt&seconds=3', timeout);
+  const cached = await evaluate(page, `${lateCache}.then((cache) =>
+    Promise.all(frostfingerBuild.late.map((n) => cache.match('assets/' + n).then((r) => !!r))))`);
+  check(musicLine(on.lines) && cached.length > 0 && cached.every(Boolean) &&
+        soundTrouble(on.lines).length === 0,
+        'switched on in the settings, the music starts; its files are in the offline copy',
+        JSON.stringify({ started: musicLine(on.lines)?.text, cached, trouble: soundTrouble(on.lines) }));
+
+  // Out of the offline copy and slow to come: the stored switch asks for the music first.
+  await evaluate(page, `${lateCache}.then((cache) =>
+    Promise.all(frostfingerBuild.late.map((n) => cache.delete('assets/' + n))))`);
+  lateFiles.delay = 5000;
+  const slow = await play(page, base, 'trace=1&seconds=8', timeout);
+  lateFiles.delay = 0;
+  await evaluate(page, `${lateCache}.then((cache) =>
+    cache.addAll(frostfingerBuild.late.map((n) => 'assets/' + n)))`);
+  const scene = slow.lines.findIndex((l) => l.text.includes('"event":"SceneLoaded","name":"Game"'));
+  const arrived = slow.lines.findIndex((l) => /^frostfinger: Sounds\/Music\S* arrived/.test(l.text));
+  const started = slow.lines.findIndex((l) => l.text.includes('"event":"MusicStarted"'));
+  check(scene >= 0 && scene < arrived && arrived < started &&
+        slow.lines.filter((l) => l.text.includes('"event":"MusicStarted"')).length === 1 &&
+        soundTrouble(slow.lines).length === 0,
+        'music switched on before its file arrives starts once it arrives, without an error',
+        JSON.stringify({ scene, arrived, started, trouble: soundTrouble(slow.lines) }));
+}
+
 // The phone's tries around the scripted play: installability, the landscape card, a wide
 // screen, an offline second visit.
 async function phoneAfterPlay(page, base, query, timeout) {
@@ -501,12 +573,25 @@ async function phoneAfterPlay(page, base, query, timeout) {
   await page.send('Network.enable');
   await page.send('Network.emulateNetworkConditions',
                   { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  const offline = await play(page, base, query.replace(/&hold=[^&]*/, ''), timeout);
+  const offlineAudio = {};
+  const offline = await play(page, base, query.replace(/&hold=[^&]*/, '&hold=2.0'), timeout,
+                             async () => {
+    await evaluate(page, "window.dispatchEvent(new Event('blur'))");
+    await tap(page, viewW / 2, viewH / 2);
+    await sleep(200);
+    offlineAudio.state = await audioState(page);
+  });
   await page.send('Network.emulateNetworkConditions',
                   { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   const won = offline.lines.find((l) => l.text.includes('"event":"LevelFinished"'));
   check(won && won.text.includes('"success":true'), 'offline, a reload plays level 1 and wins it',
         won ? won.text : offline.lines.slice(-10).map((l) => l.text).join('\n  '));
+  const offlineMusic = offline.lines.find((l) => /^frostfinger: Sounds\/Music\S* arrived/.test(l.text));
+  check(musicLine(offline.lines) && offlineMusic && offlineAudio.state === 'running' &&
+        soundTrouble(offline.lines).length === 0,
+        'offline, the music comes from the offline copy and plays, the sound running after a tap',
+        JSON.stringify({ started: musicLine(offline.lines)?.text, arrived: offlineMusic?.text,
+                         audio: offlineAudio.state, trouble: soundTrouble(offline.lines) }));
   const first = offline.lines.find((l) => l.text.startsWith('frostfinger: first frame'));
   if (first) console.log(`figure: offline second visit: ${first.text}`);
   const ms = first ? Number(/after (\d+) ms/.exec(first.text)[1]) : Infinity;
@@ -561,6 +646,14 @@ async function main() {
       check(cold.firstFrame !== null && cold.progressAt !== null && cold.progressAt <= 1000,
             'a cold load counts its bytes from the first second and reaches its first frame',
             JSON.stringify(cold));
+      console.log(`figure: fetched after the first frame: ${cold.late.join(', ')}, ` +
+                  `${kib(cold.lateWire)} on the wire`);
+      const music = cold.late.filter((n) => /^Sounds\/Music[^/]*\.ogg$/.test(n));
+      check(music.length > 0 && cold.earlyLate.length === 0 &&
+            cold.late.every((n) => cold.lateAsked.includes(`/assets/${n}`) && cold.arrived.includes(n)),
+            'the music is not among the bytes before the first frame and arrives after it',
+            JSON.stringify({ late: cold.late, early: cold.earlyLate, after: cold.lateAsked,
+                             arrived: cold.arrived }));
       await evaluate(page, 'navigator.serviceWorker.ready.then(() => true)');
     }
     const noted = {};
@@ -637,7 +730,10 @@ async function main() {
     const loaded = reload.lines.find((l) => l.text.includes('"event":"LevelLoaded"'));
     check(loaded && /"storedLevel":2\b/.test(loaded.text), 'after a reload the stored level is 2',
           loaded ? loaded.text : reload.lines.slice(-10).map((l) => l.text).join('\n  '));
-    if (phone) await phoneAfterPlay(page, base, query, timeout);
+    if (phone) {
+      await phoneMusic(page, base, timeout);
+      await phoneAfterPlay(page, base, query, timeout);
+    }
   } finally {
     const exited = new Promise((resolve) => {
       if (browser.exitCode !== null || browser.signalCode !== null) resolve();
@@ -654,6 +750,10 @@ async function main() {
     removeProfile(profile);
   }
   const s = sizes();
+  for (const file of lateFilesBuilt()) {
+    const bytes = fs.readFileSync(path.join(options.web, file));
+    s[file] = { raw: bytes.length, gzip: bytes.length, br: bytes.length };  // sent as they are
+  }
   for (const [name, v] of Object.entries(s)) {
     console.log(`figure: ${name} ${kib(v.raw)} (${kib(v.gzip)} gzip, ${kib(v.br)} br)`);
   }

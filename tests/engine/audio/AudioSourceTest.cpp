@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/World.h"
+#include "engine/data/LateFiles.h"
+#include "engine/data/Resources.h"
 
 namespace engine {
 namespace {
@@ -111,6 +113,54 @@ TEST_F(AudioSourceTest, DeactivationStopsAndInactiveSourcesStaySilent) {
     world.Destroy(&source.gameObject());
     world.Step(1.0f / 60.0f);
     EXPECT_EQ(audio.voiceCount(), 0);
+}
+
+// A main clip whose file comes late (the browser's music): what was asked of the source before
+// the file arrived decides what happens when it does.
+TEST_F(AudioSourceTest, AMainClipWhoseFileIsLateStartsWhenItArrives) {
+    struct Case {
+        const char* what;
+        void (*before)(AudioSource&);
+        bool plays;
+        bool paused;
+    };
+    const Case cases[] = {
+        {"played", [](AudioSource& s) { s.Play(); }, true, false},
+        {"played twice", [](AudioSource& s) { s.Play(), s.Play(); }, true, false},
+        {"played, then stopped", [](AudioSource& s) { s.Play(), s.Stop(); }, false, false},
+        {"played, then paused", [](AudioSource& s) { s.Play(), s.Pause(); }, true, true},
+        {"paused, then unpaused", [](AudioSource& s) { s.Play(), s.Pause(), s.UnPause(); }, true,
+         false},
+        {"played, then deactivated",
+         [](AudioSource& s) { s.Play(), s.gameObject().SetActive(false); }, false, false},
+        {"never played", [](AudioSource&) {}, false, false},
+        {"played as a one-shot", [](AudioSource& s) { s.PlayOneShot(s.clip); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LateFiles::Expect("Sounds/Late.ogg");
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = "Sounds/Late";
+        clip->file = Resources::Root() / "Sounds/Late.ogg";
+        AudioSource& source = MakeSource(clip, false);
+        source.loop = true;
+        int started = 0;
+        source.OnClipStarted.Subscribe([&](const AudioClip&) { ++started; });
+        audio.ClearCalls();
+        c.before(source);
+        EXPECT_EQ(audio.voiceCount(), 0) << "nothing sounds before the file is there";
+        LateFiles::Arrived("Sounds/Other.ogg");
+        EXPECT_EQ(audio.voiceCount(), 0) << "another file";
+        LateFiles::Arrived("Sounds/Late.ogg");
+        EXPECT_EQ(audio.voiceCount(), c.plays ? 1 : 0);
+        EXPECT_EQ(started, c.plays ? 1 : 0);
+        EXPECT_EQ(source.isPlaying(), c.plays);
+        const bool paused = !audio.calls().empty() && audio.calls().back().op == Op::Pause;
+        EXPECT_EQ(paused, c.paused);
+        world.Destroy(&source.gameObject());
+        world.Step(1.0f / 60.0f);
+        LateFiles::Clear();
+    }
 }
 
 TEST(WavLengthTest, ReadsTheDataChunkAgainstTheByteRate) {

@@ -1,10 +1,12 @@
 #include "DataFixture.h"
+#include "engine/data/LateFiles.h"
 #include "engine/data/Template.h"
 
 namespace engine::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST_F(DataTest, AMissingResourceIsEmptyWithoutAnError) {
     EXPECT_FALSE(Resources::Load<Note>("Notes/Nothing"));
@@ -69,6 +71,29 @@ TEST_F(DataTest, AMissingAssetInAFieldIsAProblem) {
                     "A.json");
     EXPECT_THAT(log.All(), HasSubstr("A.json: object 'A': component 'Probe': field 'note': no "
                                      "asset 'Notes/None'"));
+}
+
+// The browser's music comes after the start: a scene naming it loads without a problem, while
+// a file nobody said would come stays missing, and a late JSON file (which would have to be
+// read) is not stood in for.
+TEST_F(DataTest, AnExpectedLateFileStandsInForItselfUntilItArrives) {
+    LateFiles::Expect("Notes/Late.txt");
+    LateFiles::Expect("Late.json");
+    const char* scene = R"({"name": "A", "components": [{"type": "Probe", "note": "Notes/Late"},
+                                                        {"type": "Probe", "note": "Notes/None"}]})";
+    auto loaded = Template::Parse(scene, "A.json");
+    EXPECT_THAT(log.All(), Not(HasSubstr("Notes/Late")));
+    EXPECT_THAT(log.All(), HasSubstr("no asset 'Notes/None'"));
+    EXPECT_TRUE(Resources::Exists<Note>("Notes/Late"));
+    EXPECT_FALSE(Template::Load("Late"));
+
+    Write("Notes/Late.txt", "here");
+    LateFiles::Arrived("Notes/Late.txt");
+    EXPECT_FALSE(LateFiles::Pending("Notes/Late.txt"));
+    EXPECT_FALSE(LateFiles::Pending(root / "Notes/Other.txt"));
+    EXPECT_TRUE(LateFiles::Pending(root / "Late.json"));
+    LateFiles::Clear();
+    EXPECT_FALSE(Resources::Exists<Template>("Late"));
 }
 
 }  // namespace
