@@ -1,6 +1,7 @@
-// The music of the levels on the real game scene: each round's track is the one that plays, none
-// with the music off (the switch then starts the round's own), and going on into a round with
-// another track fades the playing one out before the new one comes in.
+// The music of the levels on the real game scene: each round's track is the one that plays and
+// is traced, none with the music off (the switch then starts the round's own), going on into a
+// round with another track fades the playing one out before the new one comes in, and a track
+// still on its way starts when it arrives.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Time.h"
+#include "engine/data/LateFiles.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -20,11 +22,21 @@ using Clips = std::vector<std::string>;
 
 class MusicTrackTest : public GameFixture {
 protected:
+    void TearDown() override { engine::LateFiles::Clear(); }
     engine::SilentAudio& audio() {
         return dynamic_cast<engine::SilentAudio&>(engine::AudioBackend::Current());
     }
     LevelManager& levels() { return *world->FindObjectOfType<LevelManager>(); }
     AudioManager& manager() { return *world->FindObjectOfType<AudioManager>(); }
+    // The tracks the trace says started, in order.
+    Clips Traced() const {
+        Clips clips;
+        for (const TraceLine& line : Events("MusicStarted")) {
+            const auto from = line.fields.find("Sounds/");
+            clips.push_back(line.fields.substr(from, line.fields.find('"', from) - from));
+        }
+        return clips;
+    }
     // Every looping voice started, in order.
     Clips Started() {
         Clips clips;
@@ -75,6 +87,8 @@ TEST_F(MusicTrackTest, EachLevelPlaysItsRoundsTrackAndNoneWithTheMusicOff) {
         Step(2);
         if (c.music) {
             EXPECT_EQ(Playing(), Clips{c.track});
+            ASSERT_FALSE(Traced().empty());
+            EXPECT_EQ(Traced().back(), c.track);
         } else {
             EXPECT_EQ(Started(), Clips{});
             manager().IsMusicEnabled(true);  // the settings' switch starts the round's track
@@ -109,6 +123,7 @@ TEST_F(MusicTrackTest, GoingOnIntoTheNightFadesTheDayTrackOutAndTheSameTrackCarr
     EXPECT_EQ(manager().musicAudioSource->volume(), 0.0f);
     manager().musicAudioSource->volume(volume);
     engine::Time::timeScale(1.0f);
+    const double resumed = now();
     Step();
     EXPECT_EQ(Playing(), Clips{"Sounds/Music"});  // the fade goes on from where it stopped
 
@@ -116,6 +131,8 @@ TEST_F(MusicTrackTest, GoingOnIntoTheNightFadesTheDayTrackOutAndTheSameTrackCarr
     EXPECT_EQ(Playing(&volume), Clips{"Sounds/MusicNight"});
     EXPECT_FLOAT_EQ(volume, full);
     EXPECT_EQ(Started(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
+    EXPECT_EQ(Traced(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
+    EXPECT_GT(Events("MusicStarted").back().t, resumed);
 
     // Level 17 is in the same round: the night track plays on, not from its start.
     Key("c");
@@ -125,6 +142,7 @@ TEST_F(MusicTrackTest, GoingOnIntoTheNightFadesTheDayTrackOutAndTheSameTrackCarr
     Run(1.5);
     EXPECT_EQ(Playing(), Clips{"Sounds/MusicNight"});
     EXPECT_EQ(Started(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
+    EXPECT_EQ(Traced(), (Clips{"Sounds/Music", "Sounds/MusicNight"}));
 }
 
 TEST_F(MusicTrackTest, MusicSwitchedOffDuringTheFadeComesBackAsTheNewTrack) {
@@ -144,6 +162,20 @@ TEST_F(MusicTrackTest, MusicSwitchedOffDuringTheFadeComesBackAsTheNewTrack) {
     float volume = 0.0f;
     EXPECT_EQ(Playing(&volume), Clips{"Sounds/MusicNight"});
     EXPECT_FLOAT_EQ(volume, full);  // none of the fade left on it
+}
+
+TEST_F(MusicTrackTest, ATrackStillOnItsWayStartsWhenItArrivesNotTheSceneTrackBeforeIt) {
+    prefs.SetInt("MusicEnabled", 1);
+    engine::LateFiles::Expect("Sounds/Music.ogg");
+    engine::LateFiles::Expect("Sounds/MusicNight.ogg");
+    StartGame(16);
+    Run(0.5);
+    engine::LateFiles::Arrived("Sounds/Music.ogg");
+    Run(0.5);
+    EXPECT_EQ(Started(), Clips{});
+    engine::LateFiles::Arrived("Sounds/MusicNight.ogg");
+    Step();
+    EXPECT_EQ(Playing(), Clips{"Sounds/MusicNight"});
 }
 
 }  // namespace
