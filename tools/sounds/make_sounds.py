@@ -4,7 +4,7 @@
     /usr/bin/python3 tools/sounds/make_sounds.py [assets/Sounds]
 
 Everything is seeded and oggenc gets a fixed stream serial per file, so a second run writes the
-same bytes. Each effect and sting is normalised to EFFECT_LUFS, the loop to MUSIC_LUFS, all kept
+same bytes. Each effect and sting is normalised to EFFECT_LUFS, the loops to MUSIC_LUFS, all kept
 under a -1 dBFS peak; README.md holds the table of clips with their measured figures.
 """
 import os
@@ -22,7 +22,7 @@ from synth import (RATE, adsr, bandpass, bell, exp_decay, fade, highpass, lowpas
                    saw, sine, sweep_lowpass)
 
 EFFECT_LUFS = -18.0
-MUSIC_LUFS = -22.0  # the loop sits under the effects it plays beside
+MUSIC_LUFS = -22.0  # the loops sit under the effects they play beside
 PEAK = 10 ** (-1 / 20)
 
 
