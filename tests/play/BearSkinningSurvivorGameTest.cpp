@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearBehaviour.h"
 #include "Scripts/Behaviours/BearSkinningSurvivor/BearCatchingSubGame.h"
@@ -250,6 +252,33 @@ TEST_F(BearSkinningSurvivorGameTest, APressInTheFirstSecondAndAHalfDoesNothing) 
     RunUntil("SkinningStarted", 3.0);
     EXPECT_EQ(Count("SkinningStarted"), 1);
     EXPECT_EQ(Count("CageCollidedGround"), 0);
+}
+
+// Wherever the knife runs, it runs on the hide: near the skin's surface, as it stands on the
+// level's bear, along the whole of every cut.
+TEST_F(BearSkinningSurvivorGameTest, EveryCutRunsOnTheHide) {
+    constexpr float kOnTheHide = 0.04f;  // the skin's grid spacing and the fur's tufts
+    StartBear();
+    const engine::SkinnedMeshRenderer* skin = skinning().skinnedMeshRenderer();
+    ASSERT_NE(skin, nullptr);
+    std::vector<glm::vec3> vertices = skin->EvaluatePositions();
+    ASSERT_FALSE(vertices.empty());
+    for (glm::vec3& v : vertices) {
+        v = skin->transform().TransformPoint(v);
+    }
+    ASSERT_EQ(skinning().cuttingPaths().size(), 5u);
+    for (const auto& path : skinning().cuttingPaths()) {
+        ASSERT_TRUE(path);
+        const float length = path->length();
+        for (float d = 0.0f; d <= length; d += 0.05f) {
+            const glm::vec3 p = path->EvaluatePosition(d);
+            float nearest = 1e9f;
+            for (const glm::vec3& v : vertices) {
+                nearest = std::min(nearest, glm::distance(p, v));
+            }
+            EXPECT_LT(nearest, kOnTheHide) << path->gameObject().name() << " at " << d;
+        }
+    }
 }
 
 }  // namespace

@@ -9,18 +9,29 @@ import math
 import os
 import sys
 
-# The torso: the Sphere mesh (radius 0.5) scaled to these radii, centred TORSO_Y over the ground.
+import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sculpt as s  # noqa: E402
+
+# The torso's bound, centred TORSO_Y over the ground: at most these half-sizes (see profile()).
 RX, RY, RZ = 0.44, 0.40, 0.82
 TORSO_Y = 0.72
-SKIN_R = 1.035   # the skin sits just outside the torso
-FLESH_R = 1.015  # and the flesh between them
+SKIN_R = 1.018   # the skin sits just outside the torso
+FLESH_GAP = 0.03  # and the flesh this much (of the way out) under it, still over the fur
+FLESH_MEAT = (0.74, 0.38, 0.42)  # over the flesh's pale fat: the red of the meat
+TUFT_DEPTH = 0.025  # how deep the fur's tufts press in
+TUCK = 0.9       # at its edges the skin dips under the fur, so no edge shows
 
 # Cuts in the order the knife takes them: the spine first, then the near side, then the far one.
 # Each is a line along the back at this angle from the top (positive towards the bear's right).
 CUT_ANGLES = [0.0, -25.0, 25.0, -50.0, 50.0]
-CUT_FROM, CUT_TO = -0.55, 0.55           # along the body (z), tail to neck
+# Along the body (z), tail to neck: the knife takes as long over each cut as the rounds are
+# tuned for (about 1.13 units).
+CUT_FROM, CUT_TO = -0.537, 0.537
 SKIN_EDGE = 72.0                          # the skin covers the back to this angle on each side
 SKIN_FROM, SKIN_TO = -0.66, 0.64
+SKIN_ROWS = 24
 KNIFE_SPEED = 0.85                        # path units per second
 CUTTING_SPEED = 80.0                      # blend weight per second: 99 in about 1.24 s
 
@@ -65,22 +76,115 @@ def wind(positions, tri, outward):
     return tri
 
 
+def profile(z):
+    """The torso's cross-section at z (tail -RZ to neck +RZ; a number or an array): half-width,
+    centre height and half-height before the ends round it off. A hump over the shoulders, a dip
+    behind them, the haunches, and a belly that hangs lowest in the middle."""
+    hump, haunch, belly = (np.exp(-((z - at) / width) ** 2)
+                           for at, width in ((0.36, 0.22), (-0.42, 0.24), (0.02, 0.3)))
+    half_width = 0.37 + 0.06 * hump + 0.05 * haunch + 0.02 * belly
+    top = 0.3 + 0.12 * hump + 0.06 * haunch
+    bottom = -0.33 - 0.05 * belly + 0.02 * haunch
+    return half_width, (top + bottom) / 2, (top - bottom) / 2
+
+
+def roundness(z):
+    """How much of the cross-section is left at z: blunt ends, as a bear's rump and chest are."""
+    return max(0.0, 1.0 - abs(z / RZ) ** 2.6) ** 0.5
+
+
 def surface(theta_deg, z, r):
-    """A point over the torso, in the torso's space: theta from the top, z along the body."""
-    s = math.sqrt(max(0.0, 1.0 - (z / RZ) ** 2))
+    """A point over the torso, in the torso's space: theta from the top, z along the body, r the
+    fraction of the way out to the surface (1 on it)."""
+    half_width, centre, half_height = (float(v) for v in profile(z))
+    s = roundness(z)
     t = math.radians(theta_deg)
-    return (r * RX * s * math.sin(t), r * RY * s * math.cos(t), z)
+    return (r * half_width * s * math.sin(t), centre + r * half_height * s * math.cos(t), z)
+
+
+def smooth_step(a, b, x):
+    t = min(1.0, max(0.0, (x - a) / (b - a)))
+    return t * t * (3 - 2 * t)
+
+
+def tufts(p):
+    """0 to 1 over the fur: how deep its tufts press into the torso here (by TUFT_DEPTH)."""
+    p = np.asarray(p, float).reshape(-1, 3)
+    x, y, z = p[:, 0], p[:, 1], p[:, 2]
+    # Two lattices at odd angles to each other, so the tufts do not line up in rows.
+    first = np.abs(np.sin(x * 23.0 + z * 7.0) * np.sin(y * 19.0 - z * 13.0))
+    second = np.abs(np.sin(x * 9.0 - y * 14.0 + z * 21.0) * np.sin(x * 17.0 + y * 6.0 - z * 5.0))
+    return 0.55 * first + 0.45 * second
+
+
+def skin_r(theta_deg, z):
+    """The skin's r: over the fur and into its tufts, tucked under it towards the hide's
+    edges, so that the hide has the fur's shape and no edge of it shows."""
+    edge = max(smooth_step(SKIN_EDGE - 8.0, SKIN_EDGE, abs(theta_deg)),
+               smooth_step(SKIN_TO - 0.06, SKIN_TO, z),
+               smooth_step(-SKIN_FROM - 0.06, -SKIN_FROM, -z))
+    on = surface(theta_deg, z, 1.0)
+    radius = math.hypot(on[0], on[1] - float(profile(z)[1]))
+    pressed = TUFT_DEPTH * float(tufts(on)[0]) / max(radius, 1e-6)
+    return SKIN_R + (TUCK - SKIN_R) * edge - pressed
+
+
+def torso_field():
+    """The torso as a distance field (approximate: the profile's implicit form scaled to a
+    distance near its surface), with the neck that carries it into the head and the stub of a
+    tail."""
+    def loft(p):
+        x, y, z = p[:, 0], p[:, 1], p[:, 2]
+        half_width, centre, half_height = profile(z)
+        q = (x / half_width) ** 2 + ((y - centre) / half_height) ** 2 + np.abs(z / RZ) ** 2.6
+        return (np.sqrt(q) - 1.0) * np.minimum(half_width, half_height)
+    neck = s.capsule((0, 0.14, 0.62), (0, 0.2, 0.9), 0.27, 0.2)
+    tail = s.ellipsoid((0, 0.13, -0.83), (0.075, 0.07, 0.07))
+    return s.union(loft, neck, tail, k=0.12)
+
+
+def under_hide(p):
+    """1 where the hide covers the torso, falling to 0 before the hide's tucked edges: there
+    the fur sinks below the flesh and the skin's tufts, so it never shows through a cut."""
+    z = p[:, 2]
+    theta = np.degrees(np.abs(np.arctan2(p[:, 0], p[:, 1] - profile(z)[1])))
+    across = np.clip((SKIN_EDGE - 2.0 - theta) / 12.0, 0.0, 1.0)
+    along = np.clip(np.minimum(z - SKIN_FROM - 0.02, SKIN_TO - 0.02 - z) / 0.08, 0.0, 1.0)
+    return (across * along) ** 2 * (3 - 2 * across * along)
+
+
+def fur_tint(p):
+    """Lighter on the back where the light falls through the fur, darker on the belly, with
+    faint streaks of guard hair running back along the body."""
+    t = np.clip(0.5 + p[:, 1] / (2 * RY), 0.0, 1.0)
+    x, z = p[:, 0], p[:, 2]
+    streak = np.sin(x * 31.0 + np.sin(z * 5.0) * 2.0) * np.sin(z * 9.0 + x * 4.0)
+    shade = 0.85 + 0.25 * t + 0.05 * streak
+    return np.repeat(shade[:, None], 3, axis=1)
+
+
+def fur_colours(positions):
+    """The skin's colours: the fur's tint and the torso's creases, so the hide is the fur."""
+    p = np.asarray(positions, float)
+    bare = torso_field()
+
+    def field(q):
+        return bare(q) + TUFT_DEPTH * tufts(q)
+    light = s.occlusion(field, p, s.gradient(field, p), 0.12)
+    colour = np.clip(fur_tint(p) * light[:, None], 0.0, 1.0)
+    return [[r, g, b, 1] for r, g, b in s.rounded(colour, 2)]
 
 
 def grid(theta_from, theta_to, n_theta, z_from, z_to, n_z, r, positions, indices):
-    """A patch of the torso's surface; returns the (theta, z) of each vertex added."""
+    """A patch over the torso's surface at r(theta, z); returns the (theta, z) of each vertex
+    added."""
     start = len(positions)
     params = []
     for j in range(n_z):
         z = z_from + (z_to - z_from) * j / (n_z - 1)
         for i in range(n_theta):
             th = theta_from + (theta_to - theta_from) * i / (n_theta - 1)
-            positions.append(surface(th, z, r))
+            positions.append(surface(th, z, r(th, z)))
             params.append((th, z))
     for j in range(n_z - 1):
         for i in range(n_theta - 1):
@@ -107,8 +211,8 @@ def skin():
     edges = sorted(CUT_ANGLES + [-SKIN_EDGE, SKIN_EDGE])
     positions, indices, params = [], [], []
     for lo, hi in zip(edges, edges[1:]):
-        params += grid(lo, hi, 6, SKIN_FROM, SKIN_TO, 22, SKIN_R, positions, indices)
-    strip = 6 * 22
+        params += grid(lo, hi, 6, SKIN_FROM, SKIN_TO, SKIN_ROWS, skin_r, positions, indices)
+    strip = 6 * SKIN_ROWS
     shapes = []
     for k, cut in enumerate(CUT_ANGLES):
         apart, lower, upper = [], [], []
@@ -122,7 +226,8 @@ def skin():
             base = positions[n]
 
             def moved(d_theta, lift):
-                p = surface(th + side * d_theta * a, z, SKIN_R + lift * a * a)
+                to = th + side * d_theta * a
+                p = surface(to, z, skin_r(to, z) + lift * a * a)
                 return v4(sub(p, base))
 
             zero = [0.0, 0.0, 0.0]
@@ -132,15 +237,27 @@ def skin():
         shapes += [{"name": "Cut%dApart" % k, "deltaPositions": apart},
                    {"name": "Cut%dLowerFlap" % k, "deltaPositions": lower},
                    {"name": "Cut%dUpperFlap" % k, "deltaPositions": upper}]
-    return {"positions": [v4(p) for p in positions], "indices": indices, "blendShapes": shapes}
+    return {"positions": [v4(p) for p in positions], "colors": fur_colours(positions),
+            "indices": indices, "blendShapes": shapes}
+
+
+def flesh_r(theta_deg, z):
+    """Between the skin and the fur, following both into the tufts."""
+    return skin_r(theta_deg, z) - FLESH_GAP
 
 
 def flesh():
     positions, indices = [], []
-    # Inside the skin's edges, so that none of it shows before a cut opens.
-    grid(-SKIN_EDGE + 4, SKIN_EDGE - 4, 25, SKIN_FROM + 0.04, SKIN_TO - 0.04, 22, FLESH_R,
-         positions, indices)
-    return {"positions": [v4(p) for p in positions], "indices": indices}
+    # Within the skin's edges, so that none of it shows before a cut opens.
+    params = grid(-SKIN_EDGE + 10, SKIN_EDGE - 10, 33, SKIN_FROM + 0.05, SKIN_TO - 0.05, SKIN_ROWS,
+                  flesh_r, positions, indices)
+    colours = []
+    for th, z in params:
+        # Over the material's pale fat: red meat down the groove, darkest in its middle where
+        # the flaps' edges shade it, the fat showing towards the hide's cut edges.
+        fat = smooth_step(2.0, 9.0, min(abs(th - cut) for cut in CUT_ANGLES))
+        colours.append([round(m + (1.0 - m) * fat, 2) for m in FLESH_MEAT] + [1])
+    return {"positions": [v4(p) for p in positions], "colors": colours, "indices": indices}
 
 
 def bar_box(lo, hi, positions, indices):
@@ -229,7 +346,7 @@ def cut_paths():
             zs.reverse()  # neck to tail, then back: the knife's next start is near its last end
         points = []
         for z in zs:
-            p = surface(angle, z, SKIN_R + 0.005)
+            p = surface(angle, z, skin_r(angle, z) + 0.005)
             points.append(v4((p[0], p[1] + TORSO_Y, p[2])))
         paths.append(obj("Cut%d" % k, components=[{"type": "SplinePath", "points": points}]))
     return paths
@@ -242,7 +359,6 @@ def bear(start):
             mesh("Flesh", (0, 0, 0), None, "Meshes/BearFlesh", "Materials/BearFlesh"),
             obj("Skin", components=[{"type": "SkinnedMeshRenderer", "mesh": "Meshes/BearSkin",
                                      "material": "Materials/BearSkin"}]),
-            mesh("Tail", (0, 0.14, -0.8), 0.17, "Meshes/Sphere", "Materials/BearFur"),
             leg("LegFrontLeft", -0.24, 0.45),
             leg("LegFrontRight", 0.24, 0.45),
             leg("LegBackLeft", -0.24, -0.45),

@@ -11,32 +11,26 @@ import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sculpt as s  # noqa: E402
+import make_bear_meshes as bear  # noqa: E402
 from make_bear_meshes import RX, RY, RZ  # noqa: E402
 
 MADE = "Written by tools/meshes/make_bear_sculpt.py."
 FUR = np.asarray([1.0, 1.0, 1.0])
 MUZZLE = np.asarray([1.54, 1.79, 2.0])    # over the fur's brown: the muzzle's tan
+SUNK = 0.045                              # how far the fur sinks under the hide
 DARK = np.asarray([0.39, 0.62, 1.1])      # over the fur's brown: near black
 
 
 def shaggy(shape, depth, scale=1.0):
     """Tufts pressed into the surface only (never out), so the shape stays within its bound."""
-    def f(p):
-        x, y, z = p[:, 0] * scale, p[:, 1] * scale, p[:, 2] * scale
-        tufts = np.abs(np.sin(x * 23.0 + z * 7.0) * np.sin(y * 19.0 - z * 13.0))
-        return shape(p) + depth * tufts
-    return f
+    return lambda p: shape(p) + depth * bear.tufts(p * scale)
 
 
 def torso():
-    body = shaggy(s.ellipsoid((0, 0, 0), (RX, RY, RZ)), 0.025)
-
-    def tint(p):
-        # Lighter on the back where the light falls through the fur, darker on the belly.
-        t = np.clip(0.5 + p[:, 1] / (2 * RY), 0.0, 1.0)[:, None]
-        return 0.85 + 0.25 * t * FUR
-    return s.build(body, (-RX - 0.05, -RY - 0.05, -RZ - 0.05), (RX + 0.05, RY + 0.05, RZ + 0.05),
-                   0.09, tint=tint, reach=0.12)
+    field = bear.torso_field()
+    body = shaggy(lambda p: field(p) + SUNK * bear.under_hide(p), bear.TUFT_DEPTH)
+    return s.build(body, (-RX - 0.05, -RY - 0.05, -RZ - 0.14), (RX + 0.05, RY + 0.15, RZ + 0.2),
+                   0.08, tint=bear.fur_tint, reach=0.12, decimals=3)
 
 
 def head():

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sculpt as s  # noqa: E402
 
 MADE = "Written by tools/meshes/make_prop_meshes.py."
+MITTEN_SHADE = 0.62
 
 
 def folded(shape, depth, waves, axis=1):
@@ -23,11 +24,41 @@ def folded(shape, depth, waves, axis=1):
     return f
 
 
+def bent_tube(points, radii):
+    """A tube through the points, its radius eased from one given radius to the next."""
+    points = [np.asarray(q, float) for q in points]
+
+    def f(p):
+        best = np.full(len(p), np.inf)
+        for i, (a, b) in enumerate(zip(points, points[1:])):
+            ab = b - a
+            t = np.clip(((p - a) @ ab) / float(ab @ ab), 0.0, 1.0)
+            r = radii[i] + (radii[i + 1] - radii[i]) * t * t * (3 - 2 * t)
+            best = np.minimum(best, np.linalg.norm(p - (a + t[:, None] * ab), axis=1) - r)
+        return best
+    return f
+
+
 def sleeve():
-    tube = s.capsule((0, -0.55, 0), (0, 0.55, 0), 0.47, 0.42)
-    body = folded(tube, 0.04, 12.0)
-    return s.build(body, (-0.6, -1.1, -0.6), (0.6, 1.1, 0.6), 0.13, reach=0.25,
-                   gradient_height=(-1.0, 0.8), floor=0.78)
+    """Wrist at +y, the forearm widening to a bent elbow, the upper arm heading down and back
+    towards the shoulder. The cloth bunches in wavy folds at the wrist and the elbow, and the
+    colour falls off towards the shoulder, so the eye goes to the hand."""
+    tube = bent_tube([(0, 0.85, 0), (0, -0.15, 0.05), (0, -0.7, 0.4), (0, -1.1, 0.6)],
+                     [0.36, 0.45, 0.48, 0.5])
+    elbow = s.ellipsoid((0, -0.2, -0.1), (0.4, 0.32, 0.32))  # the cloth bunched behind the bend
+    arm = s.union(tube, elbow, k=0.15)
+
+    def creased(p):
+        a = np.arctan2(p[:, 2], p[:, 0])
+        bunch = np.exp(-((p[:, 1] + 0.2) / 0.35) ** 2) + np.exp(-((p[:, 1] - 0.65) / 0.25) ** 2)
+        wave = np.sin(p[:, 1] * 13.0 + 1.4 * np.sin(a * 2.0 + p[:, 1] * 3.0))
+        return arm(p) + (0.02 + 0.05 * bunch) * wave
+
+    def tint(p):
+        t = np.clip((p[:, 1] + 1.5) / 2.3, 0.0, 1.0)[:, None]
+        return (0.42 + 0.58 * t) * np.ones((1, 3))
+    return s.build(creased, (-0.62, -1.75, -0.62), (0.62, 1.3, 1.25), 0.13, tint=tint, reach=0.25,
+                   decimals=3)
 
 
 def cuff():
@@ -40,14 +71,36 @@ def cuff():
 
 
 def mitten():
-    palm = s.ellipsoid((0, -0.02, 0), (0.44, 0.46, 0.42))
-    fingers = s.ellipsoid((0, 0.12, 0.08), (0.42, 0.36, 0.36))
-    knit = s.union(palm, fingers, k=0.15)
+    """A mitten closed round a bar along x (through the unit sphere's centre, a little forward):
+    the palm behind the bar, the fingers' part curled over and down in front of it, the thumb
+    round underneath; the knit's rows and the knuckles in the colours and the shape."""
+    bar_y, bar_z = 0.0, 0.1
+    palm = s.ellipsoid((0, 0.05, -0.18), (0.46, 0.42, 0.3))
+
+    def curl(p):
+        # A thick band round the bar, kept to the back, top and front (not under the bar).
+        rho = np.hypot(p[:, 1] - bar_y, p[:, 2] - bar_z)
+        band = np.abs(rho - 0.36) - 0.15
+        angle = np.arctan2(p[:, 2] - bar_z, p[:, 1] - bar_y)  # 0 on top, +90 degrees in front
+        beyond = np.maximum(-np.pi * 0.55 - angle, angle - np.pi * 0.8) * 0.3
+        sides = np.abs(p[:, 0]) - 0.4
+        return np.maximum(np.maximum(band, beyond), sides)
+    fingers = s.union(curl, s.box((0, 0.1, 0.05), (0.4, 0.3, 0.15), rounding=0.14), k=0.12)
+    thumb = s.capsule((0.3, -0.28, -0.15), (0.12, -0.38, 0.22), 0.13, 0.11)
+    knit = s.union(palm, fingers, thumb, k=0.12)
 
     def ribbed(p):
-        return knit(p) + 0.012 * np.sin(p[:, 0] * 40.0) * np.sin(p[:, 1] * 30.0)
-    return s.build(ribbed, (-0.55, -0.55, -0.55), (0.55, 0.55, 0.55), 0.12, reach=0.2,
-                   gradient_height=(-0.5, 0.5), floor=0.8)
+        knuckles = 0.02 * np.cos(p[:, 0] * 15.0) * (p[:, 1] > 0.25)
+        return knit(p) + 0.01 * np.sin(p[:, 0] * 40.0) * np.sin(p[:, 2] * 30.0) + knuckles
+
+    def tint(p):
+        # A deeper shade of the parka's colour, so that hand, fur cuff and sleeve read as three
+        # things; the colourway still tints it.
+        c = np.full((len(p), 3), MITTEN_SHADE)
+        c[np.sin(p[:, 0] * 20.0) > 0.85] *= 0.9  # the knit's rows
+        return c
+    return s.build(ribbed, (-0.6, -0.62, -0.6), (0.6, 0.62, 0.6), 0.12, tint=tint, reach=0.18,
+                   gradient_height=(-0.55, 0.55), floor=0.8, decimals=3)
 
 
 def fish_body():

@@ -187,11 +187,12 @@ def occlusion(shape, p, n, reach):
     return np.clip(1.0 - 1.6 * shortfall, 0.35, 1.0)
 
 
-def build(shape, lo, hi, step, tint=None, reach=0.08, gradient_height=None, floor=0.75):
+def build(shape, lo, hi, step, tint=None, reach=0.08, gradient_height=None, floor=0.75,
+          decimals=4):
     """A mesh dictionary for the engine: positions, normals, colours (tint times baked light),
     and indices wound as the engine's front faces are (cross(b - a, c - a) against the outward
     normal). tint(points) gives (N, 3) colours; gradient_height (lo_y, hi_y) darkens towards
-    lo_y down to `floor`."""
+    lo_y down to `floor`; positions keep `decimals` places."""
     v, tris = surface_nets(shape, lo, hi, step)
     n = gradient(shape, v)
     a, b, c = v[tris[:, 0]], v[tris[:, 1]], v[tris[:, 2]]
@@ -206,11 +207,17 @@ def build(shape, lo, hi, step, tint=None, reach=0.08, gradient_height=None, floo
     colour = np.ones((len(v), 3)) if tint is None else tint(v)
     colour = np.clip(colour * light[:, None], 0.0, 1.0)
     return {
-        "positions": np.round(v, 4).tolist(),
-        "normals": np.round(n, 2).tolist(),
-        "colors": [[r, g, bb, 1] for r, g, bb in np.round(colour, 2).tolist()],
+        "positions": rounded(v, decimals),
+        "normals": rounded(n, 2),
+        "colors": [[r, g, bb, 1] for r, g, bb in rounded(colour, 2)],
         "indices": tris.reshape(-1).tolist(),
     }
+
+
+def rounded(values, decimals):
+    """Lists of the values to `decimals` places, with no negative zeros: which side of zero a
+    vanishing value falls on can change with how NumPy happens to lay out its arrays."""
+    return (np.round(values, decimals) + 0.0).tolist()
 
 
 def regions(default, *parts):
