@@ -76,8 +76,8 @@ def cuff():
 # it they too come from below the screen.
 DRILL_GRIPS = {"Left": (0.0, 1.67, 0.0), "Right": (0.34, 1.2, 0.0)}
 DRILL_CUFFS = {"Left": (-0.064, -0.07, -0.103), "Right": (0.064, -0.07, -0.103)}
-DRILL_SHOULDERS = {"Left": (-0.75, 2.35, -5.4), "Right": (0.75, 2.35, -5.4)}
-DRILL_SLEEVE_FAR = {"Left": (-2.6, 0.45, -14.0), "Right": (0.2, 0.45, -14.0)}
+DRILL_SHOULDERS = {"Left": (-1.1, 2.3, -5.4), "Right": (1.1, 2.3, -5.4)}
+DRILL_SLEEVE_FAR = {"Left": (-2.9, 0.45, -14.0), "Right": (0.5, 0.45, -14.0)}
 CUFF_AXIS = (0.461, -0.5, -0.733)  # x mirrored for the left hand
 
 
@@ -124,7 +124,7 @@ def reaching_sleeve(hand, rings=60, beyond=8, around=20):
     u = np.concatenate([u, np.ones(beyond)])
     length = np.concatenate([[0.0], np.cumsum(np.linalg.norm(np.diff(centre, axis=0), axis=1))])
     ease = u * u * (3 - 2 * u)
-    radius = 0.082 + 0.26 * ease ** 1.2
+    radius = 0.082 + 0.26 * ease ** 1.1
     rings = len(centre)
     tangent, side, up = transported_frames(centre)
 
