@@ -1,5 +1,9 @@
 #include "core/AudioManager.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/data/Resources.h"
 #include "engine/system/Log.h"
@@ -12,12 +16,16 @@ void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& type) {
         .Method("PlaySound", &AudioManager::PlaySoundIndex)
         .Method("PlayMusic", &AudioManager::PlayMusic)
         .Method("PlaySoundClip", &AudioManager::PlaySoundClip)
-        .Method("PlayMusicSting", &AudioManager::PlayMusicSting);
+        .Method("PlayMusicSting", &AudioManager::PlayMusicSting)
+        .Method("PlayTrack", &AudioManager::PlayTrack);
 }
 
 namespace {
 constexpr const char* kSfxKey = "SfxEnabled";
 constexpr const char* kMusicKey = "MusicEnabled";
+// Long enough to hear as a fade rather than a cut, short enough not to hold up the level.
+constexpr float kFadeOutSeconds = 0.8f;
+constexpr float kFadeInSeconds = 0.4f;
 
 int Stored(const char* key) {
     return engine::PreferenceStore::Current().GetInt(key, 0);
@@ -49,7 +57,7 @@ void AudioManager::IsMusicEnabled(bool value) {
     if (engine::AudioSource* source = musicAudioSource.get()) {
         source->mute(!value);
         if (value && !source->isPlaying()) {
-            source->Play();  // otherwise the switch would seem broken until the next scene
+            StartTrack(*source);  // otherwise the switch would seem broken until the next scene
         }
     }
 }
@@ -65,6 +73,9 @@ void AudioManager::IsAudioEnabled(bool value) {
 
 void AudioManager::Initialize(::GameManager* gameManager) {
     CustomBehaviour::Initialize(gameManager);
+    if (engine::AudioSource* source = musicAudioSource.get()) {
+        _sceneTrack = source->clip;
+    }
     _isMusicEnabled = IsMusicEnabled();
     _isSfxEnabled = IsSfxEnabled();
     if (_isMusicEnabled) {
@@ -89,8 +100,17 @@ void AudioManager::PlayMusic() {
         return;
     }
     if (engine::AudioSource* source = musicAudioSource.get()) {
-        source->Play();
+        StartTrack(*source);
     }
+}
+
+void AudioManager::StartTrack(engine::AudioSource& source) {
+    source.Play();
+    _trackUnheard = true;
+}
+
+void AudioManager::LateUpdate() {
+    _trackUnheard = false;
 }
 
 void AudioManager::PlaySoundClip(const std::string& clipName) {
@@ -124,4 +144,82 @@ void AudioManager::PlayMusicSting(const std::string& clipName) {
     if (const auto clip = Sting(clipName); clip && source) {
         source->PlayOneShot(clip);
     }
+}
+
+void AudioManager::PlayTrack(const std::string& clipName) {
+    engine::AudioSource* source = musicAudioSource.get();
+    if (!source) {
+        return;
+    }
+    auto track =
+        clipName.empty() ? _sceneTrack : engine::Resources::Load<engine::AudioClip>(clipName);
+    if (!track) {
+        engine::Log::Warning("AudioManager: no music track " + clipName);
+        return;
+    }
+    const auto& coming = _change ? _change->next : source->clip;
+    if (coming && coming->name == track->name) {
+        return;  // the same track carries on from level to level
+    }
+    if (_isMusicEnabled && source->isPlaying() && !_trackUnheard) {
+        if (_change && _change->fadingIn) {
+            _change->fadingIn = false;  // back out from where the fade-in got to
+        } else if (!_change) {
+            _change = TrackChange{};
+        }
+        // Decoded now, as the level is made, not in the middle of play when the fade ends.
+        engine::AudioBackend::Current().Preload(*track);
+        _change->next = std::move(track);
+        return;
+    }
+    // Nothing of the old track heard yet (or nothing playing): change at once.
+    if (_change && _change->volume >= 0.0f) {
+        source->volume(_change->volume);
+    }
+    _change.reset();
+    source->clip = std::move(track);
+    if (_isMusicEnabled) {
+        StartTrack(*source);
+    } else if (source->isPlaying()) {
+        source->Stop();  // muted, but it would come back as the old track with the switch
+    }
+}
+
+void AudioManager::Update() {
+    engine::AudioSource* source = musicAudioSource.get();
+    const float dt = engine::Time::deltaTime();
+    // While time stands still (an ad) the volumes are the ad's to hold.
+    if (!_change || dt <= 0.0f) {
+        return;
+    }
+    if (!source) {
+        _change.reset();
+        return;
+    }
+    if (_change->volume < 0.0f) {
+        _change->volume = source->volume();
+    }
+    if (_change->fadingIn) {
+        _change->gain = std::min(1.0f, _change->gain + dt / kFadeInSeconds);
+    } else {
+        _change->gain = std::max(0.0f, _change->gain - dt / kFadeOutSeconds);
+    }
+    source->volume(_change->volume * _change->gain);
+    if (!_change->fadingIn && _change->gain <= 0.0f) {
+        SwapTrack(*source);
+    } else if (_change->fadingIn && _change->gain >= 1.0f) {
+        _change.reset();
+    }
+}
+
+void AudioManager::SwapTrack(engine::AudioSource& source) {
+    source.clip = _change->next;
+    if (_isMusicEnabled) {
+        StartTrack(source);
+        _change->fadingIn = true;
+        return;
+    }
+    source.Stop();
+    source.volume(_change->volume);
+    _change.reset();
 }

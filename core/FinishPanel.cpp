@@ -7,6 +7,7 @@
 #include "engine/core/Coroutines.h"
 #include "engine/core/World.h"
 #include "engine/data/FieldCodecs.h"
+#include "engine/ui/UiExits.h"
 
 void FinishPanel::Reflect(engine::TypeBuilder<FinishPanel>& type) {
     type.Field("WinPanel", &FinishPanel::WinPanel)
@@ -63,7 +64,7 @@ void FinishPanel::RefreshPanels() {
     for (const bool isSuccess : {true, false}) {
         engine::GameObject* content = (isSuccess ? WinPanel : LosePanel).get();
         if (content && content->activeSelf()) {
-            content->SetActive(false);
+            engine::UiExits::SetActive(*content, false);
             OnContentHidden.Raise(isSuccess);
         }
     }

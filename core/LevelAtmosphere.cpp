@@ -1,5 +1,7 @@
 #include "core/LevelAtmosphere.h"
 
+#include "core/AudioManager.h"
+#include "core/SoundCue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
@@ -37,7 +39,8 @@ void LevelAtmosphere::Reflect(engine::TypeBuilder<LevelAtmosphere>& type) {
         .Field("_isSnowing", &LevelAtmosphere::_isSnowing)
         .Field("_isAuroraShown", &LevelAtmosphere::_isAuroraShown)
         .Field("_snowfall", &LevelAtmosphere::_snowfall)
-        .Field("_aurora", &LevelAtmosphere::_aurora);
+        .Field("_aurora", &LevelAtmosphere::_aurora)
+        .Field("_music", &LevelAtmosphere::_music);
 }
 
 LevelAtmosphere::Worn& LevelAtmosphere::worn() {
@@ -79,6 +82,9 @@ void LevelAtmosphere::Awake() {
     }
     if (engine::GameObject* aurora = _aurora.get()) {
         aurora->SetActive(_isAuroraShown);
+    }
+    if (AudioManager* audio = SoundCue::Manager(*this)) {
+        audio->PlayTrack(_music);
     }
     if (!camera || !light) {
         return;

@@ -1,8 +1,9 @@
 #pragma once
 // The time of day and weather of a level: sky, fog and light colours put on the main camera and
-// light while the level is in play (or the scene's own ones, for a level that keeps them), and the
-// snowfall and aurora effects of the level kept in view. The scene's own look comes back when the
-// level object goes, unless a level that replaces it has put on its own.
+// light while the level is in play (or the scene's own ones, for a level that keeps them), the
+// snowfall and aurora effects of the level kept in view, and the music track of its hour. The
+// scene's own look comes back when the level object goes, unless a level that replaces it has put
+// on its own.
 
 #include <glm/vec4.hpp>
 #include <string>
@@ -27,6 +28,8 @@ public:
     bool keepsSceneLook() const { return _keepsSceneLook; }
     bool isSnowing() const { return _isSnowing; }
     bool isAuroraShown() const { return _isAuroraShown; }
+    // The music track's clip path; empty for the scene's own.
+    const std::string& music() const { return _music; }
 
     void Awake() override;
     void LateUpdate() override;
@@ -77,6 +80,7 @@ private:
     glm::vec4 _ambientGround{0.0f};
     bool _isSnowing = false;
     bool _isAuroraShown = false;
+    std::string _music;
     engine::Ref<engine::GameObject> _snowfall;
     engine::Ref<engine::GameObject> _aurora;
 };

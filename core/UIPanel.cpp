@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tween.h"
+#include "engine/ui/UiExits.h"
 
 ::UIManager* UIPanel::UIManager() const {
     return _uiManager.get();
@@ -42,6 +43,8 @@ void UIPanel::SwellIn() {
 }
 
 void UIPanel::HidePanel() {
+    // Closed at once, as the logic needs; only what is drawn goes out with a short motion.
+    engine::UiExits::Play(gameObject());
     Utilities::Close(CanvasGroup());
     OnPanelHidden.Raise(*this);
 }

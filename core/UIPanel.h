@@ -1,7 +1,8 @@
 #pragma once
 // A panel of the game scene, owned by the UIManager. Shown and hidden through the canvas group
 // on its own object; hiding keeps the object active, so the panel keeps running. A panel that
-// was hidden swells in from kSwellFrom of its size over kSwellSeconds when shown.
+// was hidden swells in from kSwellFrom of its size over kSwellSeconds when shown, and a panel
+// hidden is drawn leaving for a moment (engine::UiExits) while it already lets touches through.
 
 #include <glm/vec3.hpp>
 

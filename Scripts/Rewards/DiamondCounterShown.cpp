@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "engine/data/FieldCodecs.h"
+#include "engine/ui/UiExits.h"
 
 void DiamondCounterShown::Reflect(engine::TypeBuilder<DiamondCounterShown>& type) {
     type.Field("gameManager", &DiamondCounterShown::gameManager)
@@ -56,7 +57,7 @@ void DiamondCounterShown::LevelPlayed() {
         panel->HidePanel();
     }
     if (engine::GameObject* button = wardrobeButton.get()) {
-        button->SetActive(false);
+        engine::UiExits::SetActive(*button, false);  // it leaves with the counter and the card
     }
 }
 

@@ -7,8 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiExits.h"
 
 namespace {
+constexpr float kLabelMargin = 0.01f;  // of the screen's height, kept clear at its sides
+
 // 0 at rest, 1 pressed in: how far into a gesture's cycle the finger is down.
 float PressDepth(GuidePrompt::Gesture gesture, float phase) {
     switch (gesture) {
@@ -38,6 +41,9 @@ void GuideHand::Awake() {
     if (engine::GameObject* hand = _hand.get()) {
         hand->SetActive(false);
     }
+    if (const engine::GameObject* box = LabelBox()) {
+        _labelX = box->transform().localPosition().x;
+    }
 }
 
 void GuideHand::OnDestroy() {
@@ -63,7 +69,7 @@ void GuideHand::PromptHidden(const GuidePrompt& prompt) {
     }
     _prompt = nullptr;
     if (engine::GameObject* hand = _hand.get()) {
-        hand->SetActive(false);
+        engine::UiExits::SetActive(*hand, false);
     }
 }
 
@@ -94,6 +100,7 @@ void GuideHand::Place(const GuidePrompt& prompt) {
         at += (prompt.DragEndPoint(screen) - at) * eased;
     }
     engine::SetScreenPivot(*hand, at, screen);
+    KeepLabelOnScreen(screen);
     if (engine::GameObject* finger = _finger.get()) {
         finger->transform().localScale(glm::vec3(1.0f - 0.15f * depth));
     }
@@ -102,5 +109,39 @@ void GuideHand::Place(const GuidePrompt& prompt) {
         const float grow = depth > 0.0f ? std::min(1.0f, phase / 0.8f) : 0.0f;
         ring->transform().localScale(glm::vec3(0.4f + 0.9f * grow));
         ring->alpha(depth > 0.0f ? 0.9f * (1.0f - grow) : 0.0f);
+    }
+}
+
+// The label's backing: the object the text fills, or the text itself when it sits on the hand.
+engine::GameObject* GuideHand::LabelBox() const {
+    engine::Text* label = _label.get();
+    if (!label) {
+        return nullptr;
+    }
+    engine::GameObject* parent = label->gameObject().parent();
+    return parent && parent != _hand.get() ? parent : &label->gameObject();
+}
+
+void GuideHand::KeepLabelOnScreen(glm::vec2 screen) {
+    engine::GameObject* box = LabelBox();
+    engine::GameObject* holder = box ? box->parent() : nullptr;
+    if (!holder) {
+        return;
+    }
+    glm::vec3 local = box->transform().localPosition();
+    local.x = _labelX;
+    box->transform().localPosition(local);
+    const engine::UiRect rect = engine::PlaceUiObject(*box, screen).rect;
+    const float margin = screen.y * kLabelMargin;
+    float shift = 0.0f;
+    if (rect.min.x < margin) {
+        shift = margin - rect.min.x;
+    } else if (rect.max.x > screen.x - margin) {
+        shift = screen.x - margin - rect.max.x;
+    }
+    const float pixelsPerUnit = engine::PlaceUiObject(*holder, screen).scale.x;
+    if (shift != 0.0f && pixelsPerUnit > 0.0f) {
+        local.x += shift / pixelsPerUnit;
+        box->transform().localPosition(local);
     }
 }

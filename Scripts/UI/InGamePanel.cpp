@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/FieldCodecs.h"
 #include "engine/system/Log.h"
+#include "engine/ui/UiExits.h"
 
 namespace {
 constexpr float kDangerSpeed = 0.8f;  // above the drill's band (0.7): the warning comes late
@@ -103,7 +104,7 @@ void InGamePanel::ShowPart(engine::GameObject* part, std::string_view name, bool
     if (!part || part->activeSelf() == shown) {
         return;
     }
-    part->SetActive(shown);
+    engine::UiExits::SetActive(*part, shown);
     (shown ? OnPartShown : OnPartHidden).Raise(name);
 }
 
@@ -199,7 +200,7 @@ void InGamePanel::ShowLevelHint(int levelNumber, const std::string& hintText, bo
         hint->text = hintText;
     }
     if (engine::GameObject* tap = _tapToStartLabel.get()) {
-        tap->SetActive(waitsForPress);
+        engine::UiExits::SetActive(*tap, waitsForPress);  // at the first press: with the card
     }
     if (engine::GameObject* hintPanel = _levelHintPanel.get()) {
         hintPanel->SetActive(true);
@@ -261,7 +262,7 @@ void InGamePanel::HideLevelHint() {
         _hintHide = {};
     }
     if (engine::GameObject* hintPanel = _levelHintPanel.get()) {
-        hintPanel->SetActive(false);
+        engine::UiExits::SetActive(*hintPanel, false);
     }
     if (_isHintShown) {
         _isHintShown = false;

@@ -29,6 +29,8 @@ public:
     // True while the voice plays or is paused.
     virtual bool IsPlaying(VoiceHandle voice) const = 0;
     virtual void Update(float /*dt*/) {}
+    // Readies a clip so that its first Play does not stop to decode it (a long track).
+    virtual void Preload(const AudioClip& /*clip*/) {}
 
     static AudioBackend& Current();
     static void SetCurrent(AudioBackend* backend);  // nullptr restores the default

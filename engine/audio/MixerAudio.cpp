@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/system/Log.h"
@@ -61,6 +63,14 @@ Mix_Chunk* MixerAudio::ChunkFor(const AudioClip& clip) {
         found = chunks_.emplace(clip.file, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk)).first;
     }
     return found->second.get();
+}
+
+void MixerAudio::Preload(const AudioClip& clip) {
+    // A file not there yet is left for its first Play, not remembered as one that fails.
+    std::error_code error;
+    if (std::filesystem::exists(clip.file, error)) {
+        ChunkFor(clip);
+    }
 }
 
 VoiceHandle MixerAudio::Play(std::uint64_t /*source*/, const AudioClip& clip, bool loop,

@@ -37,8 +37,10 @@ public:
     void SetVolume(VoiceHandle voice, float volume) override;
     bool IsPlaying(VoiceHandle voice) const override;
     void Update(float dt) override;
+    void Preload(const AudioClip& clip) override;
 
     int voiceCount() const { return static_cast<int>(voices_.size()); }
+    int decodedCount() const { return static_cast<int>(chunks_.size()); }  // files decoded
 
 private:
     MixerAudio() = default;

@@ -8,10 +8,18 @@ namespace engine {
 
 namespace {
 
-struct Line {
-    std::u32string text;
-    float width = 0.0f;
-};
+using Line = TextLayoutScratch::Line;
+
+// A fresh line at the end of the scratch's, reusing the storage of one laid out before.
+Line& AddLine(TextLayoutScratch& scratch) {
+    if (scratch.count == scratch.lines.size()) {
+        scratch.lines.emplace_back();
+    }
+    Line& line = scratch.lines[scratch.count++];
+    line.text.clear();
+    line.width = 0.0f;
+    return line;
+}
 
 float Width(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::u32string_view s) {
     float width = 0.0f;
@@ -43,12 +51,14 @@ float WidthAfter(GlyphAtlas& atlas, GlyphAtlas::Face& face, const Line& line,
 
 // Greedy: as many words as fit; a word longer than the width stands on a line of its own.
 void Wrap(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::u32string_view paragraph, float limit,
-          bool wrap, std::vector<Line>& lines) {
+          bool wrap, TextLayoutScratch& scratch) {
     if (!wrap) {
-        lines.push_back({std::u32string(paragraph), Width(atlas, face, paragraph)});
+        Line& line = AddLine(scratch);
+        line.text.assign(paragraph);
+        line.width = Width(atlas, face, paragraph);
         return;
     }
-    Line line;
+    Line* line = &AddLine(scratch);  // the line being filled, always the last one
     std::size_t start = 0;
     while (start <= paragraph.size()) {
         std::size_t end = paragraph.find(U' ', start);
@@ -56,22 +66,23 @@ void Wrap(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::u32string_view paragra
             end = paragraph.size();
         }
         const std::u32string_view word = paragraph.substr(start, end - start);
-        if (line.text.empty()) {
-            line = {std::u32string(word), Width(atlas, face, word)};
+        if (line->text.empty()) {
+            line->text.assign(word);
+            line->width = Width(atlas, face, word);
         } else {
-            const float width = WidthAfter(atlas, face, line, word);
+            const float width = WidthAfter(atlas, face, *line, word);
             if (width > limit) {
-                lines.push_back(std::move(line));
-                line = {std::u32string(word), Width(atlas, face, word)};
+                line = &AddLine(scratch);
+                line->text.assign(word);
+                line->width = Width(atlas, face, word);
             } else {
-                line.text += U' ';
-                line.text += word;
-                line.width = width;
+                line->text += U' ';
+                line->text += word;
+                line->width = width;
             }
         }
         start = end + 1;
     }
-    lines.push_back(std::move(line));
 }
 
 int Column(TextAnchor a) {
@@ -83,8 +94,8 @@ int Row(TextAnchor a) {
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string out;
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         const int extra = b < 0x80         ? 0
@@ -110,13 +121,14 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
-    return out;
 }
 
-std::vector<PlacedGlyph> LayOutText(GlyphAtlas& atlas, GlyphAtlas::Face& face, const Text& text,
-                                    const UiRect& rect) {
-    const std::u32string all = DecodeUtf8(text.text);
-    std::vector<Line> lines;
+void LayOutText(GlyphAtlas& atlas, GlyphAtlas::Face& face, const Text& text, const UiRect& rect,
+                std::vector<PlacedGlyph>& placed, TextLayoutScratch& scratch) {
+    placed.clear();
+    DecodeUtf8(text.text, scratch.all);
+    const std::u32string& all = scratch.all;
+    scratch.count = 0;
     std::size_t start = 0;
     while (start <= all.size()) {
         std::size_t end = all.find(U'\n', start);
@@ -124,18 +136,17 @@ std::vector<PlacedGlyph> LayOutText(GlyphAtlas& atlas, GlyphAtlas::Face& face, c
             end = all.size();
         }
         Wrap(atlas, face, std::u32string_view(all).substr(start, end - start), rect.size().x,
-             text.wrap, lines);
+             text.wrap, scratch);
         start = end + 1;
     }
     const float skip = static_cast<float>(atlas.LineSkip(face));
-    const float block = skip * static_cast<float>(lines.size());
+    const float block = skip * static_cast<float>(scratch.count);
     const int row = Row(text.alignment);
     const float top = row == 0   ? rect.max.y
                       : row == 1 ? rect.center().y + block * 0.5f
                                  : rect.min.y + block;
-    std::vector<PlacedGlyph> placed;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
+    for (std::size_t l = 0; l < scratch.count; ++l) {
+        const Line& line = scratch.lines[l];
         const int column = Column(text.alignment);
         float x = column == 0   ? rect.min.x
                   : column == 1 ? rect.center().x - line.width * 0.5f
@@ -156,7 +167,6 @@ std::vector<PlacedGlyph> LayOutText(GlyphAtlas& atlas, GlyphAtlas::Face& face, c
             x += g->advance;
         }
     }
-    return placed;
 }
 
 }  // namespace engine

@@ -94,6 +94,8 @@ void UiPass::AddImage(const UiDrawItem& item) {
         const glm::vec2 half = sprite * fit * 0.5f;
         rect = {rect.center() - half, rect.center() + half};
     }
+    rect = {rect.min * item.drawScale + item.drawOffset,
+            rect.max * item.drawScale + item.drawOffset};
     const bool gray = image.material && image.material->name == "GrayScale";
     const unsigned texture = textures_.Get(image.sprite);
     // A plain rectangle (the white texture) needs no texture read; opaque, no blending either.
@@ -102,7 +104,7 @@ void UiPass::AddImage(const UiDrawItem& item) {
     } else {
         Begin(texture, gray ? Mode::GrayScale : Mode::Textured, true);
     }
-    ImageTriangles(image, rect, triangles_, item.scale.y);
+    ImageTriangles(image, rect, triangles_, item.scale.y * item.drawScale);
     for (const UiVertex& v : triangles_) {
         Vertex(v.position, v.uv, item.color);
     }
@@ -116,9 +118,11 @@ void UiPass::AddText(const UiDrawItem& item) {
         return;
     }
     Begin(glyphs_->texture(), Mode::Coverage, true);
+    // Laid out where the text is and then scaled, so a text that leaves keeps its layout and face.
+    const float k = item.drawScale;
     for (const PlacedGlyph& g : Layout(text, *face, item.rect)) {
-        const glm::vec2 lo = g.position;
-        const glm::vec2 hi = g.position + g.glyph.size;
+        const glm::vec2 lo = g.position * k + item.drawOffset;
+        const glm::vec2 hi = (g.position + g.glyph.size) * k + item.drawOffset;
         const Glyph& q = g.glyph;
         Vertex(lo, q.uvMin, item.color);
         Vertex({hi.x, lo.y}, {q.uvMax.x, q.uvMin.y}, item.color);
@@ -141,7 +145,7 @@ const std::vector<PlacedGlyph>& UiPass::Layout(const Text& text, GlyphAtlas::Fac
     // The generation before laying out: should the atlas start over meanwhile, the next frame
     // lays the text out again.
     entry.generation = glyphs_->generation();
-    entry.glyphs = LayOutText(*glyphs_, face, text, rect);
+    LayOutText(*glyphs_, face, text, rect, entry.glyphs, layoutScratch_);
     entry.text = text.text;
     entry.rect = rect;
     entry.face = &face;

@@ -80,6 +80,7 @@ private:
         std::vector<PlacedGlyph> glyphs;
     };
     std::unordered_map<const Text*, LaidOut> laidOut_;
+    TextLayoutScratch layoutScratch_;
     int frame_ = 0;
 };
 

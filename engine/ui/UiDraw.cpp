@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiExits.h"
 
 namespace engine {
 namespace {
@@ -19,19 +21,54 @@ namespace {
 struct GroupState {
     float alpha = 1.0f;
     bool blocks = true;
+    float drawScale = 1.0f;  // see UiDrawItem
+    glm::vec2 drawOffset{0.0f};
+    bool leaving = false;  // below an object in its exit, which may be inactive
 };
 
+struct WalkContext {
+    const UiExits* exits = nullptr;
+    UiRect canvas;  // the canvas's rectangle, the whole screen
+};
+
+bool Covers(const UiRect& rect, const UiRect& area) {
+    return rect.min.x <= area.min.x && rect.min.y <= area.min.y && rect.max.x >= area.max.x &&
+           rect.max.y >= area.max.y;
+}
+
+// Below an object in its exit, its children that are active themselves draw with it.
 void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
-          std::vector<UiDrawItem>& out) {
-    if (!object.activeInHierarchy() || object.destroying()) {
+          const WalkContext& context, std::vector<UiDrawItem>& out) {
+    if (object.destroying()) {
         return;
     }
+    float own = 1.0f;
+    bool ownBlocks = true;
     for (const auto& c : object.components()) {
         const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
         if (g && g->enabled()) {
-            group.alpha *= g->alpha();
-            group.blocks = group.blocks && g->blocksRaycasts;
+            own *= g->alpha();
+            ownBlocks = ownBlocks && g->blocksRaycasts;
         }
+    }
+    const bool active = group.leaving ? object.activeSelf() : object.activeInHierarchy();
+    if (active && own > 0.0f) {
+        group.alpha *= own;
+        group.blocks = group.blocks && ownBlocks;
+    } else {
+        // Hidden: drawn only while it leaves, and never hit.
+        const UiExits* exits = context.exits;
+        const std::optional<UiExits::Look> look =
+            exits && !exits->empty() ? exits->Find(object) : std::nullopt;
+        if (!look) {
+            return;
+        }
+        group.alpha *= look->alpha;
+        group.blocks = false;
+        group.leaving = true;
+        const glm::vec2 centre = place.rect.center();
+        group.drawOffset += group.drawScale * (1.0f - look->scale) * centre;
+        group.drawScale *= look->scale;
     }
     if (group.alpha <= 0.0f) {
         return;  // nothing below shows or takes hits
@@ -56,10 +93,15 @@ void Walk(const GameObject& object, const UiPlacement& place, GroupState group,
         item.color.a *= group.alpha;
         item.scale = place.scale;
         item.blocksRaycasts = graphic->raycastTarget && group.blocks;
+        // A backdrop over the whole screen only fades: shrunk, its edges would show.
+        if (!Covers(place.rect, context.canvas)) {
+            item.drawScale = group.drawScale;
+            item.drawOffset = group.drawOffset;
+        }
         out.push_back(item);
     }
     for (const auto& child : object.children()) {
-        Walk(*child, PlaceUiChild(place, *child), group, out);
+        Walk(*child, PlaceUiChild(place, *child), group, context, out);
     }
 }
 
@@ -103,8 +145,11 @@ void CollectUiDraws(const World& world, glm::vec2 screenSize, UiDrawList& list) 
         canvases[j] = canvas;
     }
     list.items.clear();
+    WalkContext context{world.GetSystem<UiExits>(), {}};
     for (const GameObject* canvas : canvases) {
-        Walk(*canvas, PlaceCanvas(*canvas, screenSize), {}, list.items);
+        const UiPlacement place = PlaceCanvas(*canvas, screenSize);
+        context.canvas = place.rect;
+        Walk(*canvas, place, {}, context, list.items);
     }
 }
 

@@ -7,7 +7,8 @@
 // siblings before later ones (later ones are on top). Listed: enabled Images and Texts on
 // objects active in the hierarchy under a Canvas, with a non-empty rectangle, outside every
 // canvas group of alpha 0 (a graphic whose own alpha is 0 is listed: it still takes hits; the
-// renderer may skip drawing it). Each item carries:
+// renderer may skip drawing it), and the graphics of objects in their exit (UiExits.h), which
+// never take hits. Each item carries:
 //   rect   the object's screen rectangle (RectTransform.h), already scaled
 //   color  the graphic's colour with alpha × canvas-group alpha
 //   scale  pixels per canvas unit at the object (multiply Text::fontSize by scale.y)
@@ -43,10 +44,16 @@ struct UiDrawItem {
     glm::vec4 color{1.0f};
     glm::vec2 scale{1.0f};
     bool blocksRaycasts = false;  // raycastTarget and every canvas group above blocks
+    // Drawn at position × drawScale + drawOffset (pixels): below an object leaving (UiExits.h),
+    // which shrinks about its centre; a graphic covering the whole canvas only fades. rect is
+    // where the object is, unscaled.
+    float drawScale = 1.0f;
+    glm::vec2 drawOffset{0.0f};
 };
 
 // Every graphic of the world to draw on a screen of this size, in draw order (see above).
-// Graphics under a group with alpha 0 are left out of the list (so they never take hits).
+// Graphics under a group with alpha 0 are left out of the list (so they never take hits),
+// but while the object hidden that way leaves.
 std::vector<UiDrawItem> CollectUiDraws(const World& world, glm::vec2 screenSize);
 // The same into a list kept from frame to frame, whose storage is reused.
 struct UiDrawList {

@@ -9,6 +9,9 @@
 #include "core/UiTools.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiDraw.h"
+#include "engine/ui/UiExits.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/core/GameUiFixture.h"
 
 namespace {
@@ -128,6 +131,106 @@ TEST_F(WidgetsTest, ShownPanelTakesTouchesAndAHiddenOneLetsThemThrough) {
     hud.HidePanel();
     Tap();  // both panels hidden: the touch reaches the button behind them
     EXPECT_EQ(behindClicks, 1);
+}
+
+// What is drawn of one graphic's object this frame, or nullptr.
+const engine::UiDrawItem* Drawn(const std::vector<engine::UiDrawItem>& items,
+                                const engine::GameObject& object) {
+    const auto it = std::find_if(items.begin(), items.end(), [&](const engine::UiDrawItem& item) {
+        return &item.graphic->gameObject() == &object;
+    });
+    return it == items.end() ? nullptr : &*it;
+}
+
+TEST_F(WidgetsTest, AHiddenPanelIsDrawnLeavingWhileTouchesAlreadyReachWhatIsBeneath) {
+    struct Case {
+        const char* what;
+        bool byCanvasGroup;  // HidePanel; otherwise deactivated, as contents and cards are
+    };
+    for (const Case k : {Case{"HidePanel", true}, Case{"deactivated", false}}) {
+        auto& hud = Panel<HudPanel>(std::string("Hud ") + k.what);
+        CustomButton& behind = Button("Behind", &canvas.transform());
+        behind.gameObject().transform().SetAsFirstSibling();
+        engine::GameObject& backdrop = Object("Backdrop", &hud.transform(), {0, 0}, {0, 0});
+        auto& cover = *backdrop.GetComponent<engine::RectTransform>();
+        cover.anchorMin = {0, 0};
+        cover.anchorMax = {1, 1};
+        backdrop.AddComponent<engine::Image>();
+        engine::GameObject& card = Object("Card", &hud.transform(), {0, 0}, {600, 400});
+        card.AddComponent<engine::Image>();
+        int behindClicks = 0;
+        behind.Initialize(
+            ui, [&] { ++behindClicks; }, true);
+        Init();
+        hud.ShowPanel();
+        Run(0.5);  // swollen in and at rest
+        auto& routing = world.System<engine::UiSystem>();
+        ASSERT_EQ(routing.Raycast(kCentre), &card) << k.what;
+
+        if (k.byCanvasGroup) {
+            hud.HidePanel();
+            EXPECT_FLOAT_EQ(hud.CanvasGroup()->alpha(), 0.0f) << k.what;
+            EXPECT_FALSE(hud.CanvasGroup()->blocksRaycasts) << k.what;
+            EXPECT_FALSE(hud.CanvasGroup()->interactable) << k.what;
+        } else {
+            engine::UiExits::SetActive(hud.gameObject(), false);
+            EXPECT_FALSE(hud.gameObject().activeSelf()) << k.what;
+        }
+        EXPECT_EQ(routing.Raycast(kCentre), &behind.gameObject()) << k.what;
+
+        // Drawn fainter and smaller each frame, about where it was, never taking the hit.
+        const engine::UiRect at = engine::PlaceUiObject(card, engine::UiScreenSize(world)).rect;
+        float alpha = 1.0f, scale = 1.0f;
+        int frames = 0;
+        for (; frames < 60; ++frames) {
+            Step();
+            const std::vector<engine::UiDrawItem> items =
+                engine::CollectUiDraws(world, engine::UiScreenSize(world));
+            const engine::UiDrawItem* item = Drawn(items, card);
+            if (!item) {
+                break;
+            }
+            EXPECT_LT(item->color.a, alpha) << k.what;
+            EXPECT_LT(item->drawScale, scale) << k.what;
+            EXPECT_FALSE(item->blocksRaycasts) << k.what;
+            EXPECT_EQ(item->rect, at) << k.what;
+            const glm::vec2 centre = at.center() * item->drawScale + item->drawOffset;
+            EXPECT_NEAR(centre.x, at.center().x, 1e-3f) << k.what;
+            EXPECT_NEAR(centre.y, at.center().y, 1e-3f) << k.what;
+            alpha = item->color.a;
+            scale = item->drawScale;
+            // Shrunk, a backdrop over the whole screen would show its edges: it only fades.
+            const engine::UiDrawItem* behindCard = Drawn(items, backdrop);
+            ASSERT_TRUE(behindCard) << k.what;
+            EXPECT_EQ(behindCard->drawScale, 1.0f) << k.what;
+            EXPECT_EQ(behindCard->color.a, alpha) << k.what;
+            if (frames == 2) {
+                Tap();  // mid-exit: the press goes beneath
+                EXPECT_EQ(behindClicks, 1) << k.what;
+            }
+        }
+        const int exitFrames = static_cast<int>(engine::UiExits::kSeconds / kDt);
+        EXPECT_GE(frames, exitFrames - 2) << k.what;  // the two taps' frames count too
+        EXPECT_LE(frames, exitFrames) << k.what;
+        EXPECT_EQ(behindClicks, 1) << k.what;
+
+        // Shown again in mid-exit: whole at once and under the finger again.
+        engine::UiExits::SetActive(hud.gameObject(), true);
+        hud.ShowPanel();
+        Run(0.5);
+        hud.HidePanel();
+        Step(2);
+        hud.ShowPanel();
+        const std::vector<engine::UiDrawItem> items =
+            engine::CollectUiDraws(world, engine::UiScreenSize(world));
+        const engine::UiDrawItem* item = Drawn(items, card);
+        ASSERT_TRUE(item) << k.what;
+        EXPECT_FLOAT_EQ(item->color.a, 1.0f) << k.what;
+        EXPECT_EQ(item->drawScale, 1.0f) << k.what;
+        EXPECT_EQ(routing.Raycast(kCentre), &card) << k.what;
+        world.DestroyImmediate(&hud.gameObject());
+        world.DestroyImmediate(&behind.gameObject());
+    }
 }
 
 }  // namespace

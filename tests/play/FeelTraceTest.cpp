@@ -15,6 +15,7 @@
 #include "Scripts/Behaviours/BearSkinningSurvivor/CageBehaviour.h"
 #include "Scripts/Behaviours/HandFishingSurvivor/FishingCircleBehaviour.h"
 #include "Scripts/Behaviours/PolishIgloElement.h"
+#include "Scripts/UI/GuideHand.h"
 #include "Scripts/UI/GuidePrompt.h"
 #include "Scripts/UI/PressRipple.h"
 #include "Scripts/UI/WinBurst.h"
@@ -345,6 +346,31 @@ TEST_F(FeelTraceTest, APressThatDoesNothingRipplesAndAPressThatPlaysDoesNot) {
     EXPECT_FALSE(ripple.isRippling());
     EXPECT_FALSE(prompt->isShown());
     Release();
+}
+
+TEST_F(FeelTraceTest, APromptsLabelShowsWholeWhereverItsHandIs) {
+    // On a narrow screen the label beside the flame's hand is nearly as wide as the screen, so
+    // wherever the hand strokes, the label would stick out at a side unless it slides along.
+    StartGame(3);
+    world->System<engine::Input>().SetScreenSize({800, 1920});
+    Step();
+    Press({400, 600});
+    Step();
+    Release();
+    const GuideHand& hand = *world->FindObjectOfType<GuideHand>();
+    while (!hand.prompt() && now() < 5.0) {
+        Step();
+    }
+    ASSERT_TRUE(hand.prompt());
+    const engine::Transform* label = hand.transform().Find("Hand/Label");
+    ASSERT_NE(label, nullptr);
+    const glm::vec2 screen = engine::UiScreenSize(*world);
+    for (int frame = 0; frame < 150; ++frame) {  // two strokes
+        Step();
+        const engine::UiRect rect = engine::PlaceUiObject(label->gameObject(), screen).rect;
+        ASSERT_GE(rect.min.x, 0.0f) << frame;
+        ASSERT_LE(rect.max.x, screen.x) << frame;
+    }
 }
 
 }  // namespace

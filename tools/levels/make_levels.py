@@ -41,19 +41,22 @@ ROUNDS = [
          knife_speed=0.62),
 ]
 
-# Sky, fog and light of each round, in the same order. Noon keeps the scene's own look.
+# Sky, fog and light of each round, in the same order. Noon keeps the scene's own look. The
+# daylight rounds play the calm loop, the last three the slower, darker night one.
+DAY_MUSIC = "Sounds/Music"
+NIGHT_MUSIC = "Sounds/MusicNight"
 ATMOSPHERES = [
     dict(sky=("#5d86c4", "#f7d6b8"), fog=("#f2d9c4", 18, 95), light=("#ffd2a6", 0.5),
-         ambient=("#8e96ab", "#5f6270")),
-    dict(scene=True),
+         ambient=("#8e96ab", "#5f6270"), music=DAY_MUSIC),
+    dict(scene=True, music=DAY_MUSIC),
     dict(sky=("#7f8a96", "#cdd3d9"), fog=("#c7cdd4", 10, 62), light=("#e8edf2", 0.42),
-         ambient=("#a3abb5", "#6c727a")),
+         ambient=("#a3abb5", "#6c727a"), music=DAY_MUSIC),
     dict(sky=("#3b3a6b", "#f2a172"), fog=("#c8907c", 14, 80), light=("#ffb27c", 0.55),
-         ambient=("#8d83a0", "#57505e")),
+         ambient=("#8d83a0", "#57505e"), music=NIGHT_MUSIC),
     dict(sky=("#061326", "#1d4656"), fog=("#10243a", 14, 80), light=("#a9c0ff", 0.34),
-         ambient=("#4c5d80", "#2c3446"), aurora=True),
+         ambient=("#4c5d80", "#2c3446"), aurora=True, music=NIGHT_MUSIC),
     dict(sky=("#98a3af", "#dce2e7"), fog=("#d3d9df", 6, 40), light=("#e2e9f1", 0.4),
-         ambient=("#aab3be", "#767e88"), snow=True),
+         ambient=("#aab3be", "#767e88"), snow=True, music=NIGHT_MUSIC),
 ]
 
 GAMES = [
@@ -241,6 +244,7 @@ def atmosphere(row, look):
         "_isAuroraShown": look.get("aurora", False),
         "_snowfall": {"ref": "Snowfall"},
         "_aurora": {"ref": "Aurora"},
+        "_music": look["music"],
     }
     if look.get("scene"):
         return {"type": "LevelAtmosphere", "_title": row["title"], "_keepsSceneLook": True,

@@ -4,7 +4,7 @@
     /usr/bin/python3 tools/sounds/make_sounds.py [assets/Sounds]
 
 Everything is seeded and oggenc gets a fixed stream serial per file, so a second run writes the
-same bytes. Each effect and sting is normalised to EFFECT_LUFS, the loop to MUSIC_LUFS, all kept
+same bytes. Each effect and sting is normalised to EFFECT_LUFS, the loops to MUSIC_LUFS, all kept
 under a -1 dBFS peak; README.md holds the table of clips with their measured figures.
 """
 import os
@@ -18,10 +18,11 @@ import numpy as np
 
 import loudness
 from synth import (RATE, adsr, bandpass, bell, exp_decay, fade, highpass, lowpass, midi, noise,
-                   pad, phase, place, place_wrapped, pluck, rng, saw, sine, sweep_lowpass)
+                   flute, looped_tone, pad, periodic_noise, phase, place, place_wrapped, pluck, rng,
+                   saw, sine, sweep_lowpass)
 
 EFFECT_LUFS = -18.0
-MUSIC_LUFS = -22.0  # the loop sits under the effects it plays beside
+MUSIC_LUFS = -22.0  # the loops sit under the effects they play beside
 PEAK = 10 ** (-1 / 20)
 
 
@@ -277,21 +278,37 @@ def reverb_circular(x, length=2.2, mix=0.28, seed=81):
     return (1 - mix) * x + mix * wet * 3
 
 
-def music_loop():
+def bounce(step):
+    """A step of the pentatonic tune turned back off either end of the scale."""
+    top = len(PENTATONIC) - 1
+    return -step if step < 0 else (2 * top - step if step > top else step)
+
+
+def grinds(note, chord):
+    """True when the note is a semitone off a tone of the chord (a minor second or ninth)."""
+    return any((note - tone) % 12 in (1, 11) for tone in chord)
+
+
+def music_layers():
+    """The day loop's voices, each one period of the loop, dry."""
     total = n_of(BARS * 4 * BEAT)
-    out = np.zeros(total)
+    layers = {name: np.zeros(total) for name in ("pads", "bass", "arpeggio", "tune")}
     r = rng(90)
     bar = 4 * BEAT
     for b, name in enumerate(PROGRESSION):
         root, third, fifth = CHORDS[name]
         start = b * bar
         for k, note in enumerate((root, third, fifth)):
-            place_wrapped(out, 0.09 * pad(midi(note - 12), bar * 1.4, seed=b * 3 + k), start * RATE)
-        place_wrapped(out, 0.28 * pluck(midi(root - 24), bar, bright=0.2), start * RATE)
-        place_wrapped(out, 0.18 * pluck(midi(root - 24), bar, bright=0.2), (start + 2 * BEAT) * RATE)
+            place_wrapped(layers["pads"], 0.09 * pad(midi(note - 12), bar * 1.4, seed=b * 3 + k),
+                          start * RATE)
+        # An octave over the lowest a phone's speaker can play, with overtones to carry it.
+        bass = layers["bass"]
+        place_wrapped(bass, 0.19 * pluck(midi(root - 12), bar, bright=0.45), start * RATE)
+        place_wrapped(bass, 0.12 * pluck(midi(root - 12), bar, bright=0.45), (start + 2 * BEAT) * RATE)
         arp = (root, fifth, third + 12, fifth, root + 12, fifth, third + 12, fifth)
         for k, note in enumerate(arp):
-            place_wrapped(out, 0.085 * pluck(midi(note), 1.2, bright=0.6), (start + k * BEAT / 2) * RATE)
+            place_wrapped(layers["arpeggio"], 0.085 * pluck(midi(note), 1.2, bright=0.6),
+                          (start + k * BEAT / 2) * RATE)
     # A slow tune over the middle passes: a random walk on the pentatonic scale, two notes a bar.
     step = 3
     for b in range(8, BARS - 4):
@@ -299,12 +316,97 @@ def music_loop():
             if r.random() < 0.25:
                 continue
             # Always moving, and turned back at the ends of the scale rather than held there.
-            step += int(r.choice([-2, -1, -1, 1, 1, 2]))
-            top = len(PENTATONIC) - 1
-            step = -step if step < 0 else (2 * top - step if step > top else step)
+            move = int(r.choice([-2, -1, -1, 1, 1, 2]))
+            step = bounce(step + move)
+            # A note that rings into the next bar must sit with its chord as well.
+            under = [CHORDS[PROGRESSION[b]], CHORDS[PROGRESSION[(b + half) % BARS]]]
+            if any(grinds(PENTATONIC[step], chord) for chord in under):
+                step = bounce(step + (1 if move > 0 else -1))  # one further on
             at = (b * 4 + half * 2) * BEAT
-            place_wrapped(out, 0.11 * bell(midi(PENTATONIC[step]), 2.4, decay=1.4), at * RATE)
-    return reverb_circular(out)
+            place_wrapped(layers["tune"], 0.11 * bell(midi(PENTATONIC[step]), 2.4, decay=1.4),
+                          at * RATE)
+    return layers
+
+
+def music_loop():
+    return reverb_circular(sum(music_layers().values()))
+
+
+# The night loop: dusk, the northern lights and the storm. Slower and lower, in D minor, with
+# the dominant made major (A) for its pull home; 24 bars at 60 beats a minute (96 s).
+NIGHT_BEAT = 1.0
+NIGHT_CHORDS = {"Dm": (50, 53, 57), "Bb": (46, 50, 53), "Gm": (43, 46, 50), "A": (45, 49, 52),
+                "F": (41, 45, 48), "C": (48, 52, 55)}
+NIGHT_PROGRESSION = (["Dm", "Dm", "Bb", "Bb", "Gm", "Gm", "A", "A"]
+                     + ["Dm", "F", "Bb", "C", "Gm", "Bb", "A", "A"]
+                     + ["Bb", "Bb", "Gm", "Gm", "Dm", "Dm", "A", "A"])
+# The tune of the second and third passes: (bar, beat, note, beats); the first pass has none,
+# and the last bar is left to the wind, so the loop comes back in quietly.
+NIGHT_TUNE = [
+    (8, 0, 69, 2), (8, 2, 65, 2), (9, 0, 69, 3), (9, 3, 72, 1), (10, 0, 74, 2), (10, 2, 72, 1),
+    (10, 3, 70, 1), (11, 0, 67, 3), (11, 3, 64, 1), (12, 0, 67, 2), (12, 2, 70, 2),
+    (13, 0, 74, 2), (13, 2, 77, 2), (14, 0, 76, 3), (14, 3, 73, 1), (15, 0, 69, 4),
+    (16, 0, 65, 4), (17, 0, 62, 2), (17, 2, 65, 2), (18, 0, 67, 4), (19, 0, 70, 2),
+    (19, 2, 67, 2), (20, 0, 65, 3), (20, 3, 64, 1), (21, 0, 62, 4), (22, 0, 61, 2),
+    (22, 2, 64, 2),
+]
+
+
+def held(per_bar, ramp=1.0):
+    """A gain for each bar of the night loop, one period long, moving from bar to bar over
+    `ramp` seconds (smoothed round the loop's circle, so it wraps too)."""
+    n = n_of(4 * NIGHT_BEAT)
+    steps = np.repeat(np.asarray(per_bar, dtype=float), n)
+    kernel = np.zeros(len(steps))
+    width = n_of(ramp)
+    kernel[:width] = np.hanning(width) / np.sum(np.hanning(width))
+    smooth = np.real(np.fft.ifft(np.fft.fft(steps) * np.fft.fft(kernel)))
+    return np.roll(smooth, -width // 2)
+
+
+def night_layers():
+    """The night loop's voices, each one period of the loop, dry."""
+    bars = len(NIGHT_PROGRESSION)
+    bar = 4 * NIGHT_BEAT
+    total = n_of(bars * bar)
+    layers = {name: np.zeros(total) for name in ("drone", "wind", "pads", "bass", "lights", "tune")}
+    r = rng(92)
+    t = np.arange(total) / total  # one turn of the loop, for swells that come round with it
+    # A low drone on D and A, breathing with the loop; rich in overtones, as a phone's speaker
+    # gives little of its fundamentals. Each note steps aside for the chords it would grind
+    # against a semitone off: the A under B flat, the D under A major's C sharp.
+    swell = 0.75 + 0.25 * np.sin(2 * np.pi * 3 * t)
+    d = looped_tone(midi(38), total) * held([n != "A" for n in NIGHT_PROGRESSION])
+    a = looped_tone(midi(45), total) * held([n != "Bb" for n in NIGHT_PROGRESSION])
+    layers["drone"] += 0.04 * (d + 0.6 * a) * swell
+    # Wind: a band of noise whose strength rises and falls in slow gusts.
+    gusts = 0.55 + 0.3 * np.sin(2 * np.pi * 5 * t + 1.0) + 0.15 * np.sin(2 * np.pi * 11 * t)
+    layers["wind"] += 0.11 * periodic_noise(total, 93, 250, 1600) * gusts
+    for b, name in enumerate(NIGHT_PROGRESSION):
+        root, third, fifth = NIGHT_CHORDS[name]
+        start = b * bar * RATE
+        for k, note in enumerate((root, third, fifth)):
+            place_wrapped(layers["pads"], 0.085 * pad(midi(note), bar * 1.5, seed=200 + b * 3 + k),
+                          start)
+        bass = 38 + (root - 38) % 12  # D2 to C#3, under the chord whatever its inversion
+        place_wrapped(layers["bass"], 0.16 * pluck(midi(bass), bar, bright=0.6), start)
+        if b >= 4:
+            # Glassy notes high up, one every beat, now and then left out: the lights.
+            for beat, note in enumerate((fifth + 24, third + 24, root + 36, third + 24)):
+                if r.random() < 0.3:
+                    continue
+                at = start + beat * NIGHT_BEAT * RATE
+                glass = 0.05 * r.uniform(0.7, 1.0) * bell(midi(note), 3.0, decay=1.3)
+                place_wrapped(layers["lights"], glass, at)
+    for b, beat, note, beats in NIGHT_TUNE:
+        at = (b * 4 + beat) * NIGHT_BEAT * RATE
+        length = beats * NIGHT_BEAT + 0.4  # each note breathes out over the next one's start
+        place_wrapped(layers["tune"], 0.075 * flute(midi(note), length, seed=300 + b * 4 + beat), at)
+    return layers
+
+
+def night_loop():
+    return reverb_circular(sum(night_layers().values()), length=3.5, mix=0.36, seed=82)
 
 
 def win_sting():
@@ -363,9 +465,10 @@ EFFECTS = {
     "PanelOut": lambda: panel(False),
     "DiamondCount": diamond_count,
 }
-MUSIC = {"Music": (music_loop, MUSIC_LUFS, True), "WinSting": (win_sting, EFFECT_LUFS, False),
+MUSIC = {"Music": (music_loop, MUSIC_LUFS, True), "MusicNight": (night_loop, MUSIC_LUFS, True),
+         "WinSting": (win_sting, EFFECT_LUFS, False),
          "LoseSting": (lose_sting, EFFECT_LUFS, False)}
-QUALITY = {"Music": 2}  # the long loop at a lower bit rate; everything else at 3
+QUALITY = {"Music": 2, "MusicNight": 2}  # the long loops at a lower bit rate; the rest at 3
 
 
 def normalise(x, target, looped):
@@ -378,6 +481,15 @@ def normalise(x, target, looped):
     if not looped:
         x = np.clip(x, -PEAK, PEAK)
     return x
+
+
+def start_at_crossing(x, within=0.03):
+    """Turns a loop to start on the quietest point of the last `within` seconds before its
+    downbeat. The encoder pads both ends of a file with silence; cut where the wave is near
+    zero, neither end steps into that padding, so the decoded ends join as the music does."""
+    back = np.arange(-n_of(within), 1)
+    cut = int(back[np.argmin(np.abs(x[back]) + np.abs(x[back - 1]))])
+    return np.roll(x, -cut)
 
 
 def encode(path, name, x, quality):
@@ -402,6 +514,8 @@ def main():
     jobs += [(name, make, target, looped) for name, (make, target, looped) in MUSIC.items()]
     for name, make, target, looped in jobs:
         x = normalise(make(), target, looped)
+        if looped:
+            x = start_at_crossing(x)
         encode(os.path.join(folder, name + ".ogg"), name, x, QUALITY.get(name, 3))
 
 

@@ -131,3 +131,36 @@ def pad(freq, length, seed=0):
     voices = sum(saw(freq * (1 + d), n, harmonics=6) for d in (-0.004, 0.0, 0.0037))
     voices = lowpass(voices / 3, 900 + 300 * r.random())
     return voices * adsr(n, length * 0.35, length * 0.45)
+
+
+def flute(freq, length, seed=0):
+    """A breathy wind voice: a sine with soft overtones, a slow vibrato that grows in, and a
+    little band of breath noise; slow in and out, so long notes swell rather than strike."""
+    n = int(length * RATE)
+    grow = np.minimum(1.0, np.arange(n) / (0.6 * RATE))
+    p = phase(freq * (1 + 0.004 * grow * np.sin(phase(4.8, n))), n)
+    tone = np.sin(p) + 0.18 * np.sin(2 * p) + 0.06 * np.sin(3 * p)
+    breath = bandpass(noise(n, seed), freq * 0.8, freq * 3.0) * 0.12
+    return (tone + breath) * adsr(n, min(0.18, length * 0.3), min(0.35, length * 0.4))
+
+
+def periodic_noise(n, seed, low, high, tilt=1.0):
+    """Noise of exactly one period n (it wraps without a seam): white noise shaped in the
+    frequency domain to the band low..high, falling off as 1/f**tilt."""
+    spectrum = np.fft.rfft(noise(n, seed))
+    freqs = np.fft.rfftfreq(n, 1 / RATE)
+    # Band edges that fall away over an octave, so the band does not ring at either end.
+    shape = 1.0 / np.maximum(freqs, 1.0) ** tilt
+    shape *= np.clip(np.log2(np.maximum(freqs, 1e-9) / low) + 1, 0, 1)
+    shape *= np.clip(np.log2(high / np.maximum(freqs, 1e-9)) + 1, 0, 1)
+    out = np.fft.irfft(spectrum * shape, n)
+    return out / np.max(np.abs(out))
+
+
+def looped_tone(freq, n, partials=(1, 2, 3, 4, 6, 8)):
+    """A soft tone tuned to a whole number of cycles in n samples, so it loops. By default
+    only its octaves and fifths: no fifth or seventh partial, whose major third and flat
+    seventh would rub against a minor chord over it."""
+    f = round(freq * n / RATE) * RATE / n
+    p = 2 * np.pi * f * np.arange(n) / RATE
+    return sum(np.sin(k * p) / k ** 1.2 for k in partials)

@@ -12,7 +12,8 @@ import numpy as np
 import loudness
 
 PLAYED_BY = {
-    "Music": "the play loop: the scene's music source, from the start, looped",
+    "Music": "the day loop: the music source in rounds 1 to 3 (levels 1 to 15), looped",
+    "MusicNight": "the night loop: the music source in rounds 4 to 6 (levels 16 to 30), looped",
     "WinSting": "a level won (UiSounds, on the music source)",
     "LoseSting": "a level lost (UiSounds, on the music source)",
     "DrillWhirr1": "drill turning slowly (DrillSurvivorSounds, speed 0.05 to 0.25)",

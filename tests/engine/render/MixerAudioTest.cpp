@@ -58,6 +58,23 @@ protected:
     std::unique_ptr<MixerAudio> mixer;
 };
 
+TEST_F(MixerAudioTest, APreloadedClipIsDecodedOnceAndOneNotThereYetIsLeftForItsPlay) {
+    const auto music = AudioClip::FromFile("Sounds/Music", WriteWav("ff_track.wav", 0.05f));
+    mixer->Preload(*music);
+    EXPECT_EQ(mixer->decodedCount(), 1);
+    EXPECT_EQ(mixer->voiceCount(), 0);
+    EXPECT_NE(mixer->Play(1, *music, true, 1.0f), 0u);
+    EXPECT_EQ(mixer->decodedCount(), 1);
+
+    const auto file = std::filesystem::temp_directory_path() / "ff_late_track.wav";
+    std::filesystem::remove(file);
+    const auto late = AudioClip::FromFile("Sounds/Late", file);
+    mixer->Preload(*late);
+    EXPECT_EQ(mixer->decodedCount(), 1);
+    WriteWav("ff_late_track.wav", 0.05f);  // it arrives
+    EXPECT_NE(mixer->Play(1, *late, false, 1.0f), 0u);
+}
+
 TEST_F(MixerAudioTest, OneShotsOverlapLoopsKeepPlayingAndStopEndsOneVoice) {
     const auto shortClip = AudioClip::FromFile("Sounds/Blip", WriteWav("ff_blip.wav", 0.05f));
     const auto music = AudioClip::FromFile("Sounds/Music", WriteWav("ff_music.wav", 0.05f));

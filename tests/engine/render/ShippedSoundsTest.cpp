@@ -1,5 +1,5 @@
 // The game's own sound files as the mixer decodes them: every one decodes, its length read
-// from the file matches the decoded sound, and the music loop has no seam where it wraps.
+// from the file matches the decoded sound, and every music track has no seam where it wraps.
 
 #include <gtest/gtest.h>
 
@@ -75,27 +75,45 @@ TEST_F(ShippedSoundsTest, EverySoundDecodesToTheLengthItsFileGives) {
     }
 }
 
-TEST_F(ShippedSoundsTest, TheMusicLoopWrapsWithoutASeam) {
-    const std::vector<float> x = Decode(FF_ASSETS_DIR "/Sounds/Music.ogg");
-    ASSERT_GT(x.size(), static_cast<std::size_t>(rate) * 60);
-    // Across the wrap the wave steps no further than it does from sample to sample in the
-    // 20 ms on either side (a loop cut anywhere else in the music fails this), and the sound
-    // carries on through it instead of fading out and in.
-    const std::size_t near = static_cast<std::size_t>(rate) / 50;
-    float nearStep = 0.0f;
-    for (std::size_t i = 1; i < near; ++i) {
-        nearStep = std::max(
-            {nearStep, std::abs(x[i] - x[i - 1]), std::abs(x[x.size() - i] - x[x.size() - i - 1])});
+TEST_F(ShippedSoundsTest, AllTheSoundsTogetherFitInTwoAndAHalfMegabytes) {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : Sounds()) {
+        bytes += std::filesystem::file_size(file);
     }
-    EXPECT_LE(std::abs(x.front() - x.back()), nearStep)
-        << "last " << x.back() << ", first " << x.front();
+    EXPECT_LE(bytes, 2'500'000u);
+}
 
-    const std::size_t window = static_cast<std::size_t>(rate) / 20;
-    double sum = 0.0;
-    for (std::size_t i = x.size() - window; i < x.size(); ++i) {
-        sum += static_cast<double>(x[i]) * x[i];
+TEST_F(ShippedSoundsTest, EveryMusicTrackLastsAMinuteToTwoAndWrapsWithoutASeam) {
+    int tracks = 0;
+    for (const auto& file : Sounds()) {
+        if (file.filename().string().rfind("Music", 0) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(file.filename().string());
+        ++tracks;
+        const std::vector<float> x = Decode(file);
+        ASSERT_GE(x.size(), static_cast<std::size_t>(rate) * 60);
+        EXPECT_LE(x.size(), static_cast<std::size_t>(rate) * 120);
+        // Across the wrap the wave steps no further than it does from sample to sample in the
+        // 20 ms on either side (a loop cut anywhere else in the music fails this), and the
+        // sound carries on through it instead of fading out and in.
+        const std::size_t near = static_cast<std::size_t>(rate) / 50;
+        float nearStep = 0.0f;
+        for (std::size_t i = 1; i < near; ++i) {
+            nearStep = std::max({nearStep, std::abs(x[i] - x[i - 1]),
+                                 std::abs(x[x.size() - i] - x[x.size() - i - 1])});
+        }
+        EXPECT_LE(std::abs(x.front() - x.back()), nearStep)
+            << "last " << x.back() << ", first " << x.front();
+
+        const std::size_t window = static_cast<std::size_t>(rate) / 20;
+        double sum = 0.0;
+        for (std::size_t i = x.size() - window; i < x.size(); ++i) {
+            sum += static_cast<double>(x[i]) * x[i];
+        }
+        EXPECT_GT(std::sqrt(sum / window), 1e-2) << "the loop must not wrap through silence";
     }
-    EXPECT_GT(std::sqrt(sum / window), 1e-2) << "the loop must not wrap through silence";
+    EXPECT_GE(tracks, 2) << "a day and a night track";
 }
 
 }  // namespace

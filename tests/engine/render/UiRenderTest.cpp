@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiExits.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine::testing {
@@ -114,6 +115,29 @@ TEST_F(UiRenderTest, NestedCanvasGroupsMultiplyAlpha) {
     inner.AddComponent<Image>().color = {1, 1, 1, 1};
     const Rgb centre = ColorAt(Draw(), kScreen.x / 2, kScreen.y / 2);
     EXPECT_NEAR(centre.r, 64, 3);  // a quarter of white over black
+}
+
+TEST_F(UiRenderTest, AnImageLeavingIsDrawnFainterAndSmallerAboutItsCentreThenNotAtAll) {
+    GameObject& go = Widget({400, 400});  // 100 × 100 pixels about the screen's centre
+    go.AddComponent<Image>().color = {1, 1, 1, 1};
+    const int cx = kScreen.x / 2, cy = kScreen.y / 2;
+    const int edge = cx - 48;  // inside the whole image, outside it once shrunk by a tenth
+    ASSERT_EQ(Lit(Draw(), edge, cy - 1, edge + 1, cy + 1), 2);
+
+    UiExits::SetActive(go, false);
+    Bitmap mid;
+    for (int i = 0; i < 5; ++i) {
+        mid = Draw();  // 5/60 s: just under halfway
+    }
+    EXPECT_NEAR(ColorAt(mid, cx, cy).r, 137, 6);
+    EXPECT_EQ(Lit(mid, edge, cy - 1, edge + 1, cy + 1, 8), 0);
+    EXPECT_EQ(Lit(mid, edge + 8, cy - 1, edge + 9, cy + 1, 8), 2);
+    EXPECT_EQ(Lit(mid, cx - 1, cy + 46, cx + 1, cy + 47, 8), 0);  // shrunk the same way up
+
+    for (int i = 0; i < 6; ++i) {
+        mid = Draw();
+    }
+    EXPECT_EQ(Lit(mid, 0, 0, kScreen.x, kScreen.y, 8), 0);
 }
 
 }  // namespace
