@@ -70,6 +70,123 @@ def cuff():
     return s.build(fur, (-0.6, -0.55, -0.6), (0.6, 0.55, 0.6), 0.12, reach=0.2)
 
 
+# The drilling hands' grips and the points just behind and below the drilling camera where the
+# shoulders would be, in the drilling game's frame; the cuffs' axis, from the hand back. Past the
+# shoulders the sleeves run on under the path the camera flies in on, so that from each point of
+# it they too come from below the screen.
+DRILL_GRIPS = {"Left": (0.0, 1.67, 0.0), "Right": (0.34, 1.2, 0.0)}
+DRILL_CUFFS = {"Left": (-0.064, -0.07, -0.103), "Right": (0.064, -0.07, -0.103)}
+DRILL_SHOULDERS = {"Left": (-1.1, 2.3, -5.4), "Right": (1.1, 2.3, -5.4)}
+DRILL_SLEEVE_FAR = {"Left": (-2.9, 0.45, -14.0), "Right": (0.5, 0.45, -14.0)}
+CUFF_AXIS = (0.461, -0.5, -0.733)  # x mirrored for the left hand
+
+
+def bezier(points, t):
+    b0, b1, b2, b3 = (np.asarray(q, float) for q in points)
+    u = (1 - t)[:, None]
+    t = t[:, None]
+    return u ** 3 * b0 + 3 * u * u * t * b1 + 3 * u * t * t * b2 + t ** 3 * b3
+
+
+def transported_frames(centre):
+    """Unit tangents and two normals per ring that turn as little as the path does, so the
+    folds do not twist round the arm."""
+    tangent = np.gradient(centre, axis=0)
+    tangent /= np.linalg.norm(tangent, axis=1)[:, None]
+    side = np.cross(tangent[0], (0.0, 1.0, 0.0))
+    side /= np.linalg.norm(side)
+    sides = []
+    for t in tangent:
+        side = side - t * (side @ t)
+        side /= np.linalg.norm(side)
+        sides.append(side)
+    sides = np.array(sides)
+    return tangent, sides, np.cross(tangent, sides)
+
+
+def reaching_sleeve(hand, rings=60, beyond=8, around=20):
+    """A sleeve that leaves the cuff along the cuff's axis, bends at the elbow and runs up and
+    back past the drilling camera, widening as it goes, so that from that camera the arm comes
+    out of the screen's bottom edge and no end of it is ever in view. It is made in the hand's
+    frame (the hand is not scaled or turned); both ends are closed for the other cameras."""
+    mirror = -1.0 if hand == "Left" else 1.0
+    axis = np.array(CUFF_AXIS) * (mirror, 1.0, 1.0)
+    grip = np.array(DRILL_GRIPS[hand])
+    wrist = np.array(DRILL_CUFFS[hand]) - 0.015 * axis
+    shoulder = np.array(DRILL_SHOULDERS[hand]) - grip
+    far = np.array(DRILL_SLEEVE_FAR[hand]) - grip
+    onward = (far - shoulder) / np.linalg.norm(far - shoulder)
+    elbow = wrist + 0.55 * axis
+    u = np.linspace(0.0, 1.0, rings)
+    arm = bezier((wrist, elbow, shoulder - 1.8 * onward, shoulder), u)
+    tail = shoulder + np.linspace(0.0, 1.0, beyond + 1)[1:, None] * (far - shoulder)
+    centre = np.concatenate([arm, tail])
+    u = np.concatenate([u, np.ones(beyond)])
+    length = np.concatenate([[0.0], np.cumsum(np.linalg.norm(np.diff(centre, axis=0), axis=1))])
+    ease = u * u * (3 - 2 * u)
+    radius = 0.082 + 0.26 * ease ** 1.1
+    rings = len(centre)
+    tangent, side, up = transported_frames(centre)
+
+    a = np.linspace(0.0, 2 * np.pi, around, endpoint=False)
+    # Folds: rings of cloth bunched at the wrist and where the elbow bends, lazier further up.
+    bunch = 0.5 + np.exp(-((length - 0.12) / 0.12) ** 2) + np.exp(-((length - 0.75) / 0.3) ** 2)
+    bunch[-beyond:] = 0.0  # too few rings out there to carry folds
+    wave = np.sin(length[:, None] * 22.0 + 1.3 * np.sin(a[None, :] * 2.0 + length[:, None] * 2.5))
+    fold = 0.05 * bunch[:, None] * wave
+    r = radius[:, None] * (1.0 + fold)
+    ring = np.cos(a)[None, :, None] * side[:, None, :] + np.sin(a)[None, :, None] * up[:, None, :]
+    body = centre[:, None, :] + r[:, :, None] * ring
+
+    # The parka's gradient: bright at the hand, where the eye should be, deeper towards the
+    # viewer; the folds' troughs darker still.
+    shade = 1.0 - 0.45 * ease ** 0.8
+    shade = shade[:, None] * (0.86 + 0.14 * np.clip(wave * 0.5 + 0.5, 0.0, 1.0))
+
+    positions = [p for row in body for p in row]
+    colours = [c for row in shade for c in row]
+    du = np.gradient(body, axis=0)
+    dv = np.roll(body, -1, axis=1) - np.roll(body, 1, axis=1)
+    across = np.cross(dv, du)
+    across *= np.sign(np.einsum("ijk,ijk->ij", across, ring))[:, :, None]
+    normals = [n for row in across for n in row]
+    indices = []
+
+    def ring_index(i, j):
+        return i * around + j % around
+
+    for i in range(rings - 1):
+        for j in range(around):
+            a0, a1 = ring_index(i, j), ring_index(i, j + 1)
+            b0, b1 = ring_index(i + 1, j), ring_index(i + 1, j + 1)
+            indices.extend([a0, a1, b1, a0, b1, b0])
+    for end, row, step in ((0, 0, -1), (rings - 1, rings - 1, 1)):
+        tip = centre[end] + step * tangent[end] * radius[end] * 0.8
+        positions.append(tip)
+        normals.append(step * tangent[end])
+        colours.append(shade[row].mean())
+        for j in range(around):
+            a0, a1 = ring_index(row, j), ring_index(row, j + 1)
+            indices.extend([a0, len(positions) - 1, a1] if step > 0 else [a0, a1, len(positions) - 1])
+
+    positions = np.array(positions)
+    normals = np.array(normals, float)
+    normals /= np.linalg.norm(normals, axis=1)[:, None]
+    tris = np.array(indices).reshape(-1, 3)
+    # The engine's front faces wind against the outward normal.
+    pa, pb, pc = positions[tris[:, 0]], positions[tris[:, 1]], positions[tris[:, 2]]
+    outward = normals[tris[:, 0]] + normals[tris[:, 1]] + normals[tris[:, 2]]
+    facing = np.einsum("ij,ij->i", np.cross(pb - pa, pc - pa), outward)
+    tris[facing > 0] = tris[facing > 0][:, [0, 2, 1]]
+    colours = np.clip(np.array(colours), 0.0, 1.0)
+    return {
+        "positions": s.rounded(positions, 3),
+        "normals": s.rounded(normals, 2),
+        "colors": [[c, c, c, 1] for c in s.rounded(colours, 2)],
+        "indices": tris.reshape(-1).tolist(),
+    }
+
+
 def mitten():
     """A mitten closed round a bar along x (through the unit sphere's centre, a little forward):
     the palm behind the bar, the fingers' part curled over and down in front of it, the thumb
@@ -383,6 +500,8 @@ def main():
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
     meshes = os.path.join(assets, "Meshes")
     for name, make in (("HandSleeve", sleeve), ("HandCuff", cuff), ("HandMitten", mitten),
+                       ("DrillSleeveLeft", lambda: reaching_sleeve("Left")),
+                       ("DrillSleeveRight", lambda: reaching_sleeve("Right")),
                        ("FishBody", fish_body), ("FishTail", fish_tail),
                        ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
                        ("LighterWheel", lighter_wheel), ("Ground", ground),
