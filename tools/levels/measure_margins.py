@@ -51,6 +51,8 @@ def margin(game, result, reaction):
         text += "; pressed %.2f s into %.2f s of green" % (pressed, numbers[1])
     elif game == "bear" and numbers:
         text += "; %.2f s of the wait left" % (numbers[0] - reaction)
+        if len(numbers) >= 2:
+            text += ", skinned in %.1f s of cutting" % numbers[1]
     return text
 
 
