@@ -37,8 +37,8 @@ def _segments(points):
               for j in range(2)]
         m2 = [d12 * ((p2[j] - p1[j]) / d12 - (p3[j] - p1[j]) / (d12 + d23) + (p3[j] - p2[j]) / d23)
               for j in range(2)]
-        out.append([(2 * p1[j] - 2 * p2[j] + m1[j] + m2[j], -3 * p1[j] + 3 * p2[j] - 2 * m1[j] - m2[j],
-                     m1[j], p1[j]) for j in range(2)])
+        out.append([(2 * p1[j] - 2 * p2[j] + m1[j] + m2[j],
+                     -3 * p1[j] + 3 * p2[j] - 2 * m1[j] - m2[j], m1[j], p1[j]) for j in range(2)])
     return out
 
 

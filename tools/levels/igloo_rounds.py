@@ -4,8 +4,8 @@ loose blocks on a second pile behind the first, and gives the stage a slot list 
 from 35 on are every slot left to fill. The stage never looks at the first 35 places, which
 repeat the standing slots.
 
-The dome and the piles come from the igloo's own maker (tools/meshes/make_igloo_content.py), so
-a round's blocks land where the base's do."""
+The dome and the blocks' turns come from the igloo's own maker (tools/meshes/make_igloo_content.py),
+so a round's blocks land as the base's do; the piles lie as its pile lies."""
 
 import importlib.util
 import math
@@ -56,7 +56,8 @@ def overrides(built):
     stage = "ConstructStage"
     result = {}
     for i in range(built, FIRST_FILLED):
-        result["%s/Igloo/Slot%d" % (stage, i)] = {"MeshRenderer": {"material": "Materials/IglooGhost"}}
+        ghost = {"MeshRenderer": {"material": "Materials/IglooGhost"}}
+        result["%s/Igloo/Slot%d" % (stage, i)] = ghost
     # The highest block fills the lowest free slot, as in the base.
     pile = _pile(FIRST_FILLED - built, *SECOND_PILE) + _pile(len(slots) - FIRST_FILLED, *BASE_PILE)
     pile.sort(key=lambda p: -p[0][1])
@@ -67,7 +68,8 @@ def overrides(built):
         at, yaw = pile[k]
         heading = m.mat_mul(m.euler_mat((0, yaw, 0)), m.transpose(local))
         stone = "%s/Stack/Stone%d" % (stage, i)
-        result[stone] = {"transform": {"position": m.v4(at), "rotation": m.v4(m.mat_euler(heading))}}
+        result[stone] = {"transform": {"position": m.v4(at),
+                                       "rotation": m.v4(m.mat_euler(heading))}}
         if i < FIRST_FILLED:
             result[stone + "/Mesh"] = {"SkinnedMeshRenderer": {"enabled": True}}
     order = [k % built for k in range(FIRST_FILLED)] + list(range(built, len(slots)))

@@ -26,9 +26,9 @@ LEVELS_PER_ROUND = 5
 # loop does; ice_scale: the face's ice pieces against the base face; lighter_back:
 # how far the lighter stays back from the touched point (its flame reaches 1 unit on);
 # polish_speed: blend weight scrubbed off a second;
-# saw_length: seconds of the saw clip; igloo_built: slots standing when building starts (the
-# stage fills from list place 35 on, so the list's first 35 places are only ever looked at); bear_speed: walking speed on its paths; knife_speed: along
-# the skinning paths.
+# saw_length: seconds of the saw clip; igloo_built: slots standing when building starts (35 in
+# the base; fewer leave more blocks to lay); bear_speed: walking speed on its paths; knife_speed:
+# along the skinning paths.
 ROUNDS = [
     dict(title="Morning", drill_tolerance=1.5, fish_speed=0.355, fish_loop="round",
          other_fish=1.0, ice_scale=1.0, lighter_back=0.3, polish_speed=67, saw_length=3.0,
@@ -45,9 +45,9 @@ ROUNDS = [
     dict(title="Northern lights", drill_tolerance=0.9, fish_speed=0.435, fish_loop="triangle",
          other_fish=1.2, ice_scale=1.32, lighter_back=0.22, polish_speed=43, saw_length=4.2,
          igloo_built=20, bear_speed=2.2, knife_speed=0.66),
-    dict(title="Snowstorm", drill_tolerance=0.75, fish_speed=0.45, fish_loop="long", other_fish=1.25,
-         ice_scale=1.4, lighter_back=0.2, polish_speed=38, saw_length=4.5, igloo_built=16,
-         bear_speed=2.4, knife_speed=0.62),
+    dict(title="Snowstorm", drill_tolerance=0.75, fish_speed=0.45, fish_loop="long",
+         other_fish=1.25, ice_scale=1.4, lighter_back=0.2, polish_speed=38, saw_length=4.5,
+         igloo_built=16, bear_speed=2.4, knife_speed=0.62),
 ]
 
 # Sky, fog and light of each round, in the same order. Noon keeps the scene's own look.
@@ -308,8 +308,8 @@ def table(rows):
            "Drilling: it lets go only once it sees the marker past the band's top mark (0.7), so",
            "every climb runs over the band for a moment, longer the later its finger; shown is the",
            "over-speed it ran and how much more the crack would have taken before the ice broke.",
-           "Fishing: how far into the green it pressed, of how long the green lasts (it watches one",
-           "green go by first). Face and igloo: the time to finish. Bear: how much of the bear's",
+           "Fishing: how far into the green it pressed, of how long the green lasts (it watches",
+           "one green go by first). Face and igloo: the time to finish. Bear: how much of the bear's",
            "3 s under the cage was left; that wait and the outline turning green as it starts are",
            "the catch's own, so no scene data can shorten it, and the bear's rounds grow harder in",
            "the time to finish instead (a faster bear, and a slower knife to hold on).",
