@@ -6,14 +6,14 @@ way, only the lap between looks different."""
 import math
 
 SAMPLES = 32  # per segment, as the game's paths measure themselves
-POINTS = 10
+POINTS = 12
 
 # r(t) of each shape round its centre, the fish swimming anticlockwise as on the base loop.
 SHAPES = {
     "oval": lambda t: (1.35 * math.cos(t), 0.8 * math.sin(t)),
     "egg": lambda t: ((1.0 + 0.22 * math.cos(t)) * math.cos(t), 0.85 * math.sin(t)),
-    "bean": lambda t: polar(t, 1.0 + 0.16 * math.cos(2 * t) - 0.1 * math.sin(t)),
-    "triangle": lambda t: polar(t, 1.0 + 0.14 * math.cos(3 * t)),
+    "bean": lambda t: polar(t, 1.0 + 0.3 * math.cos(2 * t) - 0.12 * math.sin(t)),
+    "triangle": lambda t: polar(t, 1.0 + 0.18 * math.cos(3 * t)),
     "long": lambda t: (1.6 * math.cos(t), 0.62 * math.sin(t) * (1.0 + 0.2 * math.cos(t))),
 }
 
