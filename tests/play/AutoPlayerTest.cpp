@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Scripts/Behaviours/FaceCleaningSurvivor/PlayerFace.h"
 #include "app/bot/AutoPlayer.h"
@@ -151,6 +152,33 @@ TEST_F(AutoPlayerTest, WinsALevelOfEveryLaterRoundInTheLengthOfALevel) {
         world.reset();
         trace.clear();
     }
+}
+
+// A finger a quarter of a second late runs every climb over the band; the last round's crack
+// tolerates less of it than the first's, and still enough.
+TEST_F(AutoPlayerTest, DrillingLateLeavesLessOfTheCrackEachRound) {
+    setenv("FROSTFINGER_BOT_REACTION", "0.25", 1);
+    struct Unset {
+        ~Unset() { unsetenv("FROSTFINGER_BOT_REACTION"); }
+    } unset;
+    std::vector<double> left;
+    for (const int level : {1, 26}) {
+        SCOPED_TRACE(level);
+        StartBot(level);
+        PlayRounds(1, now() + 60.0);
+        ASSERT_EQ(bot->records().size(), 1u) << Report();
+        const AutoPlayRecord& r = bot->records().front();
+        EXPECT_TRUE(r.won) << Report();
+        ASSERT_TRUE(r.slack) << Report();
+        EXPECT_GT(*r.slack, 0.0) << Report();
+        EXPECT_NE(r.margin.find("s over it"), std::string::npos) << Report();
+        left.push_back(*r.slack);
+        world.reset();
+        trace.clear();
+        prefs.DeleteKey("CurrentLevelId");
+    }
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_LT(left[1], left[0] - 0.5);
 }
 
 // The last round is still fair: a finger that moves a quarter of a second after what the eye

@@ -36,6 +36,11 @@ constexpr int kPiecesThatMayStay = 11;
 constexpr float kMeltedScale = 0.25f;
 // Path units of the fish to catch's loop that show green: from 1.8 to the end of its loop.
 constexpr float kGreenFrom = 1.8f;
+constexpr float kGreenTo = 3.6f;
+// While green the fish passes this close under the ring (across the ground, in units).
+constexpr float kUnderTheRing = 0.05f;
+// The building stage fills its slot list from this place on.
+constexpr std::size_t kFirstFilled = 35;
 constexpr const char* kLookFields[] = {
     "_skyTopColor", "_skyBottomColor", "_fog",        "_fogColor",     "_fogStart", "_fogEnd",
     "_lightColor",  "_lightIntensity", "_ambientSky", "_ambientGround"};
@@ -163,6 +168,7 @@ protected:
                 EXPECT_GT(loop, kGreenFrom);
                 const double window = (loop - kGreenFrom) / speed;
                 EXPECT_GE(window, kPersonsWindow) << game.label();
+                EXPECT_LE(GreenMissesTheRing(game), kUnderTheRing) << game.label();
                 return {{window, "seconds of green", false}};
             }
             case 2: {
@@ -202,8 +208,9 @@ protected:
                 if (saw) {
                     EXPECT_FLOAT_EQ(EventTime(*saw, "OnSawAnimatorFinished"), saw->length);
                 }
-                return {{(saw ? saw->length : 0.0) + 100.0 / polish, "seconds to saw and polish",
-                         true}};
+                return {
+                    {(saw ? saw->length : 0.0) + 100.0 / polish, "seconds to saw and polish", true},
+                    {static_cast<double>(CheckSlotsToFill(game)), "blocks to lay", true}};
             }
             default: {
                 const float bear = Number(game, "Bear", "BearBehaviour", "_bearSpeed");
@@ -220,6 +227,63 @@ protected:
                 return {{bear / knife, "bear's speed over the knife's", true}};
             }
         }
+    }
+
+    // How far across the ground the fish to catch passes from under the ring, at its nearest
+    // while the ring is green.
+    float GreenMissesTheRing(const engine::Template& game) {
+        engine::GameObject& made = engine::Instantiate(game, nullptr);
+        const engine::Transform* path = made.transform().Find("Paths/FishToCatchPath");
+        const engine::Transform* ring = made.transform().Find("FishingCircle");
+        const auto* spline = path ? path->gameObject().GetComponent<engine::SplinePath>() : nullptr;
+        float nearest = INFINITY;
+        if (spline && ring) {
+            const float to = std::min(spline->length(), kGreenTo);
+            for (float d = kGreenFrom; d <= to; d += 0.005f) {
+                const glm::vec3 gap = spline->EvaluatePosition(d) - ring->position();
+                nearest = std::min(nearest, std::hypot(gap.x, gap.z));
+            }
+        }
+        world->Destroy(&made);
+        Step();
+        return nearest;
+    }
+
+    // The building stage's slots: each left to fill once, from a ghost to a block that flies from
+    // where it can be seen. Returns how many there are.
+    std::size_t CheckSlotsToFill(const engine::Template& game) {
+        const nlohmann::json* slots =
+            Value(game, "ConstructStage", "ConstructIgloSubGame", "_igloStoneRenderers");
+        const nlohmann::json* stack =
+            Value(game, "ConstructStage", "ConstructIgloSubGame", "_igloStackRenderers");
+        if (!slots || !stack) {
+            ADD_FAILURE() << game.label() << ": no slot or stack list";
+            return 0;
+        }
+        EXPECT_GT(slots->size(), kFirstFilled) << game.label();
+        EXPECT_GE(stack->size(), slots->size()) << game.label();
+        std::vector<std::string> standing;
+        std::vector<std::string> filled;
+        for (std::size_t i = 0; i < slots->size(); ++i) {
+            const std::string slot = (*slots)[i]["ref"];
+            (i < kFirstFilled ? standing : filled).push_back(slot);
+            if (i < kFirstFilled) {
+                continue;
+            }
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(std::count(filled.begin(), filled.end(), slot), 1);
+            EXPECT_EQ(std::count(standing.begin(), standing.end(), slot), 0);
+            EXPECT_EQ(Text(game, slot, "MeshRenderer", "material"), "Materials/IglooGhost");
+            const std::string stone = (*stack)[i]["ref"];
+            const engine::TemplateNode* mesh = Node(game, stone + "/Mesh");
+            EXPECT_TRUE(mesh && std::any_of(mesh->components.begin(), mesh->components.end(),
+                                            [](const auto& c) {
+                                                return c.type->name() == "SkinnedMeshRenderer" &&
+                                                       c.enabled;
+                                            }))
+                << stone << " flies unseen";
+        }
+        return filled.size();
     }
 
     // The length of the fish to catch's loop, as the path the game makes measures it.

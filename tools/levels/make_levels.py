@@ -15,30 +15,39 @@ import json
 import pathlib
 import re
 
+import fish_loops
+import igloo_rounds
+
 LEVELS_PER_ROUND = 5
 
 # One row a round. drill_tolerance: seconds of over-speed between the crack clip's two events;
 # fish_speed: the fish to catch along its loop, whose green stretch from 1.8 to its end (2.08)
-# comes round once a lap; ice_scale: the face's ice pieces against the base face; lighter_back:
+# comes round once a lap; fish_loop: the loop's shape (FISH_LOOPS), passing the ring as the base
+# loop does; ice_scale: the face's ice pieces against the base face; lighter_back:
 # how far the lighter stays back from the touched point (its flame reaches 1 unit on);
 # polish_speed: blend weight scrubbed off a second;
-# saw_length: seconds of the saw clip; bear_speed: walking speed on its paths; knife_speed: along
-# the skinning paths.
+# saw_length: seconds of the saw clip; igloo_built: slots standing when building starts (35 in
+# the base; fewer leave more blocks to lay); bear_speed: walking speed on its paths; knife_speed:
+# along the skinning paths.
 ROUNDS = [
-    dict(title="Morning", drill_tolerance=1.5, fish_speed=0.355, other_fish=1.0, ice_scale=1.0,
-         lighter_back=0.3, polish_speed=67, saw_length=3.0, bear_speed=1.4, knife_speed=0.85),
-    dict(title="Noon", drill_tolerance=1.35, fish_speed=0.375, other_fish=1.05, ice_scale=1.08,
-         lighter_back=0.28, polish_speed=60, saw_length=3.3, bear_speed=1.6, knife_speed=0.8),
-    dict(title="Overcast", drill_tolerance=1.2, fish_speed=0.395, other_fish=1.1, ice_scale=1.16,
-         lighter_back=0.26, polish_speed=54, saw_length=3.6, bear_speed=1.8, knife_speed=0.75),
-    dict(title="Dusk", drill_tolerance=1.05, fish_speed=0.415, other_fish=1.15, ice_scale=1.24,
-         lighter_back=0.24, polish_speed=48, saw_length=3.9, bear_speed=2.0, knife_speed=0.7),
-    dict(title="Northern lights", drill_tolerance=0.9, fish_speed=0.435, other_fish=1.2,
-         ice_scale=1.32, lighter_back=0.22, polish_speed=43, saw_length=4.2, bear_speed=2.2,
-         knife_speed=0.66),
-    dict(title="Snowstorm", drill_tolerance=0.75, fish_speed=0.45, other_fish=1.25,
-         ice_scale=1.4, lighter_back=0.2, polish_speed=38, saw_length=4.5, bear_speed=2.4,
-         knife_speed=0.62),
+    dict(title="Morning", drill_tolerance=1.5, fish_speed=0.355, fish_loop="round",
+         other_fish=1.0, ice_scale=1.0, lighter_back=0.3, polish_speed=67, saw_length=3.0,
+         igloo_built=35, bear_speed=1.4, knife_speed=0.85),
+    dict(title="Noon", drill_tolerance=1.35, fish_speed=0.375, fish_loop="oval", other_fish=1.05,
+         ice_scale=1.08, lighter_back=0.28, polish_speed=60, saw_length=3.3, igloo_built=31,
+         bear_speed=1.6, knife_speed=0.8),
+    dict(title="Overcast", drill_tolerance=1.2, fish_speed=0.395, fish_loop="egg", other_fish=1.1,
+         ice_scale=1.16, lighter_back=0.26, polish_speed=54, saw_length=3.6, igloo_built=28,
+         bear_speed=1.8, knife_speed=0.75),
+    dict(title="Dusk", drill_tolerance=1.05, fish_speed=0.415, fish_loop="bean", other_fish=1.15,
+         ice_scale=1.24, lighter_back=0.24, polish_speed=48, saw_length=3.9, igloo_built=24,
+         bear_speed=2.0, knife_speed=0.7),
+    dict(title="Northern lights", drill_tolerance=0.9, fish_speed=0.435, fish_loop="triangle",
+         other_fish=1.2, ice_scale=1.32, lighter_back=0.22, polish_speed=43, saw_length=4.2,
+         igloo_built=20, bear_speed=2.2, knife_speed=0.66),
+    dict(title="Snowstorm", drill_tolerance=0.75, fish_speed=0.45, fish_loop="long",
+         other_fish=1.25, ice_scale=1.4, lighter_back=0.2, polish_speed=38, saw_length=4.5,
+         igloo_built=16, bear_speed=2.4, knife_speed=0.62),
 ]
 
 # Sky, fog and light of each round, in the same order. Noon keeps the scene's own look. The
@@ -164,6 +173,12 @@ def make_variants(assets, r, row):
 
     fishing = {"Fish/FishToCatch": {"FishBehaviour": {"_speed": row["fish_speed"]}}}
     base_fish = load(assets / "MiniGames/HandFishingSurvivorGame.json")
+    if row["fish_loop"] != "round":
+        path = component(find(base_fish, ["Paths", "FishToCatchPath"]), "SplinePath")["points"]
+        ring = find(base_fish, ["FishingCircle"])["transform"]["position"]
+        points = fish_loops.loop(row["fish_loop"], path, (ring[0], ring[2]))
+        fishing["Paths/FishToCatchPath"] = {"SplinePath": {"points": points}}
+        fishing["Fish/FishToCatch"]["transform"] = {"position": points[0]}
     for fish in OTHER_FISH:
         speed = component(find(base_fish, ["Fish", fish]), "FishBehaviour")["_speed"]
         fishing["Fish/" + fish] = {"FishBehaviour": {"_speed": rounded(speed * row["other_fish"])}}
@@ -190,10 +205,14 @@ def make_variants(assets, r, row):
           stretched_clip(load(assets / "Clips/SawCut.json"), row["saw_length"]), made)
     write(controllers / ("SawCut%d.json" % r),
           controller(load(assets / "Controllers/SawCut.json"), saw), made)
-    paths["IgloBuildingSurvivorGame"] = write_variant(rounds, r, "IgloBuildingSurvivorGame", {
+    igloo = {
         "CutStage/SawRig": {"Animator": {"controller": "Controllers/Rounds/SawCut%d" % r}},
         "PolishStage": {"PolishIgloStoneSubGame": {"_polishSpeed": row["polish_speed"]}},
-    }, made)
+    }
+    if row["igloo_built"] < igloo_rounds.FIRST_FILLED:
+        igloo.update(igloo_rounds.overrides(row["igloo_built"]))
+    paths["IgloBuildingSurvivorGame"] = write_variant(rounds, r, "IgloBuildingSurvivorGame", igloo,
+                                                      made)
 
     paths["BearSkinningSurvivorGame"] = write_variant(rounds, r, "BearSkinningSurvivorGame", {
         "Bear": {"BearBehaviour": {"_bearSpeed": row["bear_speed"]}},
@@ -290,9 +309,14 @@ def table(rows):
            "The bot's columns are what `frostfinger --autoplay` reported playing levels 1 to 30 in",
            "one run through Next (`tools/levels/measure_margins.py`), as fast as a frame and with",
            "`FROSTFINGER_BOT_REACTION=0.25`: its finger moving a quarter of a second after what it saw.",
-           "Drilling: the speed it held (the band is 0.25 to 0.7). Fishing: how far into the green",
-           "it pressed, of how long the green lasts (it watches one green go by first). Bear: how",
-           "much of the bear's 3 s under the cage was left. Face and igloo: the time to finish.",
+           "Drilling: it lets go only once it sees the marker past the band's top mark (0.7), so",
+           "every climb runs over the band for a moment, longer the later its finger; shown is the",
+           "over-speed it ran and how much more the crack would have taken before the ice broke.",
+           "Fishing: how far into the green it pressed, of how long the green lasts (it watches",
+           "one green go by first). Face and igloo: the time to finish. Bear: how much of the bear's",
+           "3 s under the cage was left; that wait and the outline turning green as it starts are",
+           "the catch's own, so no scene data can shorten it, and the bear's rounds grow harder in",
+           "the time to finish instead (a faster bear, and a slower knife to hold on).",
            "",
            "| Level | Round | Mini-game | Tuned | Bot | Bot reacting in 0.25 s |",
            "|---|---|---|---|---|---|"]
@@ -300,10 +324,12 @@ def table(rows):
     for r, row in enumerate(rows, 1):
         tuned = [
             "crack breaks after %.2f s of over-speed" % row["drill_tolerance"],
-            "fish at %.3f (green %.2f s a lap of %.1f s)" % (
-                row["fish_speed"], GREEN_STRETCH / row["fish_speed"], FISH_LOOP / row["fish_speed"]),
+            "%s loop, fish at %.3f (green %.2f s a lap of %.1f s)" % (
+                row["fish_loop"], row["fish_speed"], GREEN_STRETCH / row["fish_speed"],
+                FISH_LOOP / row["fish_speed"]),
             "ice pieces × %.2f, lighter %.2f back" % (row["ice_scale"], row["lighter_back"]),
-            "saw %.1f s, polish %d a second" % (row["saw_length"], row["polish_speed"]),
+            "saw %.1f s, polish %d a second, %d blocks to lay" % (
+                row["saw_length"], row["polish_speed"], igloo_rounds.to_fill(row["igloo_built"])),
             "bear at %.1f, knife at %.2f" % (row["bear_speed"], row["knife_speed"]),
         ]
         for k, (_, game) in enumerate(GAMES):

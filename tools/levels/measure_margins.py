@@ -18,6 +18,7 @@ LEVELS = 30
 REACTION = 0.25
 LINE = re.compile(r"autoplay: round (\d+), (\w+): (won|lost), ([\d.]+) s from the press that "
                   r"started it(?:; (.*))?$")
+DRILL = re.compile(r"between ([\d.]+) and ([\d.]+) .*?([\d.]+) s over it, ([\d.]+) s")
 
 
 def play(program, reaction):
@@ -40,13 +41,18 @@ def margin(game, result, reaction):
     won, length, said = result
     text = "%s in %.1f s" % (won, length)
     numbers = [float(x) for x in re.findall(r"\d+\.\d+", said)]
-    if game == "drilling" and len(numbers) >= 2:
-        text += "; speed %.3f–%.3f" % (numbers[0], numbers[1])
+    drill = DRILL.search(said)
+    if game == "drilling" and drill:
+        text += "; %.2f s over the band, %.2f s of it left (speed %.3f–%.3f)" % (
+            float(drill.group(3)), float(drill.group(4)), float(drill.group(1)),
+            float(drill.group(2)))
     elif game == "fishing" and len(numbers) >= 2:
         pressed = numbers[0] + reaction
         text += "; pressed %.2f s into %.2f s of green" % (pressed, numbers[1])
     elif game == "bear" and numbers:
         text += "; %.2f s of the wait left" % (numbers[0] - reaction)
+        if len(numbers) >= 2:
+            text += ", skinned in %.1f s of cutting" % numbers[1]
     return text
 
 

@@ -30,7 +30,11 @@ FingerWish BearTactic::Decide(engine::World& world, double now) {
     if (!stage || !StageInView(*stage)) {
         return {};
     }
-    if (dynamic_cast<const SkinningSubGame*>(stage)) {
+    if (const auto* skinning = dynamic_cast<const SkinningSubGame*>(stage)) {
+        if (skinning->isCutting() && lastSkinning_ >= 0.0) {
+            skinHeld_ += now - lastSkinning_;
+        }
+        lastSkinning_ = now;
         return {true, ScreenCentre(world), {}, kSkin};
     }
     const auto* catching = dynamic_cast<const BearCatchingSubGame*>(stage);
@@ -57,7 +61,9 @@ FingerWish BearTactic::Decide(engine::World& world, double now) {
 }
 
 std::string BearTactic::Margin() const {
-    char text[64];
-    std::snprintf(text, sizeof text, "caught with %.3f s of the bear's wait left", waitLeft_);
+    char text[112];
+    std::snprintf(text, sizeof text,
+                  "caught with %.3f s of the bear's wait left, skinned in %.2f s of cutting",
+                  waitLeft_, skinHeld_);
     return text;
 }

@@ -23,6 +23,8 @@ public:
 
     // Seconds of the bear's wait left at the press; negative before it.
     double waitLeft() const { return waitLeft_; }
+    // Seconds the knife was cutting: what the skin's paths and knife ask of the finger.
+    double skinHeld() const { return skinHeld_; }
 
 private:
     bool wasGreen_ = false;
@@ -30,4 +32,6 @@ private:
     double lastRed_ = 0.0;
     double arrived_ = 0.0;
     double waitLeft_ = -1.0;
+    double lastSkinning_ = -1.0;
+    double skinHeld_ = 0.0;
 };
