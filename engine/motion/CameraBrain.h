@@ -48,6 +48,9 @@ public:
 
     VirtualCamera* activeVirtualCamera() const { return active_.get(); }
     bool IsBlending() const { return blending_; }
+    // The view the current blend comes from; none when not blending, or when the blend began
+    // from a pose another blend had reached.
+    VirtualCamera* blendingFrom() const { return blending_ ? from_.get() : nullptr; }
     // 0..1 through the current blend (1 when not blending).
     float blendProgress() const;
 

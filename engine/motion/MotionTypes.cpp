@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/motion/AnimationTypes.h"
 #include "engine/motion/CameraBrain.h"
+#include "engine/motion/ShownInViews.h"
 #include "engine/motion/SplineFollower.h"
 #include "engine/motion/SplinePath.h"
 #include "engine/motion/VirtualCamera.h"
@@ -19,6 +20,7 @@ void RegisterMotionTypes(TypeRegistry& registry) {
                                      {"Linear", CameraBlendStyle::Linear}});
     registry.Register<VirtualCamera>("VirtualCamera");
     registry.Register<CameraBrain>("CameraBrain");
+    registry.Register<ShownInViews>("ShownInViews");
     RegisterAnimationTypes(registry);  // Animator, Animation, clip and controller loaders
 }
 

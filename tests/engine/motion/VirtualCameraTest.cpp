@@ -5,7 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/motion/CameraBrain.h"
+#include "engine/motion/ShownInViews.h"
 #include "engine/motion/VirtualCamera.h"
 
 namespace engine {
@@ -131,6 +133,36 @@ TEST_F(VirtualCameraTest, FollowAndLookAtMoveTheView) {
     EXPECT_EQ(CameraPosition(), glm::vec3(0, 5, 10));
     const glm::vec3 toTarget = glm::normalize(glm::vec3(0, -5, 10));
     EXPECT_NEAR(glm::dot(camera->transform().forward(), toTarget), 1.0f, 1e-5f);
+}
+
+TEST_F(VirtualCameraTest, APartShownInItsViewsHidesWhileTheCameraFliesInFromAnother) {
+    VirtualCamera& outside = View("Outside", 10, {0, 0, 0}, true);
+    Frames(1);
+    VirtualCamera& near = View("Near", 15, {10, 0, 0}, false);
+    VirtualCamera& end = View("End", 20, {10, 5, 0}, false);
+    GameObject& arm = world.CreateGameObject("Arm");
+    auto& renderer = arm.AddComponent<MeshRenderer>();
+    arm.AddComponent<ShownInViews>().views = {Ref<VirtualCamera>(&near), Ref<VirtualCamera>(&end)};
+    Frames(1);
+    EXPECT_FALSE(renderer.enabled());  // another view
+
+    near.gameObject().SetActive(true);
+    Frames(60);
+    ASSERT_TRUE(brain->IsBlending());
+    EXPECT_FALSE(renderer.enabled());  // flying in from outside
+    Frames(61);
+    EXPECT_TRUE(renderer.enabled());
+
+    end.gameObject().SetActive(true);
+    Frames(30);
+    ASSERT_TRUE(brain->IsBlending());
+    EXPECT_TRUE(renderer.enabled());  // from one of its views to another
+
+    world.Destroy(&end.gameObject());
+    world.Destroy(&near.gameObject());
+    Frames(2);  // it reads the view the brain chose a frame before
+    EXPECT_EQ(brain->activeVirtualCamera(), &outside);
+    EXPECT_FALSE(renderer.enabled());
 }
 
 }  // namespace
