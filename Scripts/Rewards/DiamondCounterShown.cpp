@@ -30,7 +30,9 @@ void DiamondCounterShown::Start() {
     ::DiamondManager* diamonds = gm->DiamondManager.get();
     ::UIManager* ui = gm->UIManager.get();
     ::DiamondPanel* panel = ui ? ui->diamondPanel.get() : nullptr;
-    if (diamonds && panel && panel->amountDisplay) {
+    // The counter writes 0 as no text; with none stored the scene's own "0" stays instead, so a
+    // new player sees a count rather than an empty pill.
+    if (diamonds && panel && panel->amountDisplay && diamonds->DiamondAmount() != 0) {
         panel->amountDisplay->ShowAmount(diamonds->DiamondAmount());
     }
 }

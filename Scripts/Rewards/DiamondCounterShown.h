@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the diamond counter on screen where the player takes stock: from the first screen
-// (showing the stored total at once, which the counter itself waits to do until it changes)
+// (showing a stored total at once, which the counter itself waits to do until it changes)
 // and on the finish panels, but not over play. The wardrobe's button is on the first screen
 // only.
 
