@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Scripts/Behaviours/DrillSurvivor/DrillBehaviour.h"
@@ -14,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "tests/play/GameFixture.h"
 
 namespace {
@@ -186,6 +191,62 @@ TEST_F(DrillSurvivorGameTest, KeepingTheSpeedInTheBandDrillsThroughAndTheLevelIs
         EXPECT_NEAR(sampled[i].t - sampled[i - 1].t, 1.0, kTwoFrames);
     }
     EXPECT_NE(sampled.front().fields.find("\"TurnSpeed\""), std::string::npos);
+}
+
+// The sleeves have no body to end on: whatever the camera and wherever the drill has sunk,
+// turned or risen to, the far end of each sleeve stays off the screen.
+TEST_F(DrillSurvivorGameTest, NoSleeveEndIsOnScreenFromTheStartToTheDrillPulledOut) {
+    StartDrilling();
+    struct FarEnd {
+        const char* hand;
+        engine::Transform* sleeve;
+        std::vector<glm::vec3> points;  // local, within a hand's width of the far tip
+    };
+    std::vector<FarEnd> ends;
+    for (const char* hand : {"LeftHand", "RightHand"}) {
+        engine::Transform* sleeve = game()->transform().Find(std::string(hand) + "/Sleeve");
+        ASSERT_NE(sleeve, nullptr) << hand;
+        const auto& positions = sleeve->GetComponent<engine::MeshRenderer>()->mesh->positions();
+        const glm::vec3 tip = *std::max_element(
+            positions.begin(), positions.end(),
+            [](const glm::vec3& a, const glm::vec3& b) { return glm::length(a) < glm::length(b); });
+        FarEnd end{hand, sleeve, {}};
+        std::copy_if(positions.begin(), positions.end(), std::back_inserter(end.points),
+                     [&](const glm::vec3& p) { return glm::distance(p, tip) < 0.5f; });
+        ends.push_back(end);
+    }
+
+    const auto script = BandScript(now(), now() + 12.0);
+    std::size_t next = 0;
+    for (double until = script.back().first; now() < until;) {
+        if (First("DrillSuccesfull") && until > now() + kEnding) {
+            until = now() + kEnding;  // on to the drill pulled up under the end view
+        }
+        if (next < script.size() && now() + 1e-9 >= script[next].first) {
+            world->System<engine::Input>().Push(script[next].second
+                                                    ? engine::InputEvent::Down({540, 960})
+                                                    : engine::InputEvent::Up());
+            ++next;
+        }
+        Step();
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        // A phone held upright and a squarer tablet, which sees further to the sides.
+        for (glm::vec2 screen : {glm::vec2(540, 960), glm::vec2(768, 1024)}) {
+            for (const FarEnd& end : ends) {
+                for (const glm::vec3& p : end.points) {
+                    const glm::vec3 s =
+                        camera->WorldToScreenPoint(end.sleeve->TransformPoint(p), screen);
+                    const bool seen = s.z > 0.0f && s.x >= 0.0f && s.x <= screen.x && s.y >= 0.0f &&
+                                      s.y <= screen.y;
+                    ASSERT_FALSE(seen)
+                        << end.hand << " at " << now() << " s: " << s.x << ", " << s.y;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(First("DrillSuccesfull"));
+    EXPECT_GT(drill().transform().position().y, drillStartY + 0.9f);
 }
 
 TEST_F(DrillSurvivorGameTest, ThePressThatStartsTheLevelDoesNotTurnTheDrill) {
