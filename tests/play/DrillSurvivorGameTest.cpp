@@ -132,17 +132,22 @@ std::vector<std::pair<double, bool>> BandScript(double start, double until) {
     return script;
 }
 
+// Presses or lets go as the script's next step falls due.
+void PushDue(engine::World& world, const std::vector<std::pair<double, bool>>& script, double now,
+             std::size_t& next) {
+    if (next < script.size() && now + 1e-9 >= script[next].first) {
+        world.System<engine::Input>().Push(
+            script[next].second ? engine::InputEvent::Down({540, 960}) : engine::InputEvent::Up());
+        ++next;
+    }
+}
+
 TEST_F(DrillSurvivorGameTest, KeepingTheSpeedInTheBandDrillsThroughAndTheLevelIsWon) {
     StartDrilling();
     const auto script = BandScript(now(), now() + 12.0);
     std::size_t next = 0;
     while (!First("DrillSuccesfull") && now() < script.back().first) {
-        if (next < script.size() && now() + 1e-9 >= script[next].first) {
-            world->System<engine::Input>().Push(script[next].second
-                                                    ? engine::InputEvent::Down({540, 960})
-                                                    : engine::InputEvent::Up());
-            ++next;
-        }
+        PushDue(*world, script, now(), next);
         Step();
         ASSERT_LT(game()->turnSpeed(), 0.7f);  // the script never leaves the band upwards
     }
@@ -222,12 +227,7 @@ TEST_F(DrillSurvivorGameTest, NoSleeveEndIsOnScreenFromTheStartToTheDrillPulledO
         if (First("DrillSuccesfull") && until > now() + kEnding) {
             until = now() + kEnding;  // on to the drill pulled up under the end view
         }
-        if (next < script.size() && now() + 1e-9 >= script[next].first) {
-            world->System<engine::Input>().Push(script[next].second
-                                                    ? engine::InputEvent::Down({540, 960})
-                                                    : engine::InputEvent::Up());
-            ++next;
-        }
+        PushDue(*world, script, now(), next);
         Step();
         const engine::Camera* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);

@@ -70,11 +70,7 @@ def leg():
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-    for name, make in (("BearTorso", torso), ("BearHead", head), ("BearLeg", leg)):
-        mesh = make()
-        s.write(os.path.join(assets, "Meshes", name + ".json"), MADE, mesh)
-        print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
-                                                  len(mesh["indices"]) // 3))
+    s.write_meshes(assets, MADE, (("BearTorso", torso), ("BearHead", head), ("BearLeg", leg)))
 
 
 if __name__ == "__main__":

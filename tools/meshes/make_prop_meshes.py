@@ -498,19 +498,15 @@ def ground():
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-    meshes = os.path.join(assets, "Meshes")
-    for name, make in (("HandSleeve", sleeve), ("HandCuff", cuff), ("HandMitten", mitten),
-                       ("DrillSleeveLeft", lambda: reaching_sleeve("Left")),
-                       ("DrillSleeveRight", lambda: reaching_sleeve("Right")),
-                       ("FishBody", fish_body), ("FishTail", fish_tail),
-                       ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
-                       ("LighterWheel", lighter_wheel), ("Ground", ground),
-                       ("SawBlade", saw_blade), ("SawHandle", saw_handle),
-                       ("DrillAuger", drill_auger), ("BevelBlock", bevel_box)):
-        mesh = make()
-        s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
-        print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
-                                                  len(mesh["indices"]) // 3))
+    s.write_meshes(assets, MADE, (
+        ("HandSleeve", sleeve), ("HandCuff", cuff), ("HandMitten", mitten),
+        ("DrillSleeveLeft", lambda: reaching_sleeve("Left")),
+        ("DrillSleeveRight", lambda: reaching_sleeve("Right")),
+        ("FishBody", fish_body), ("FishTail", fish_tail),
+        ("LighterBody", lighter_body), ("LighterCap", lighter_cap),
+        ("LighterWheel", lighter_wheel), ("Ground", ground),
+        ("SawBlade", saw_blade), ("SawHandle", saw_handle),
+        ("DrillAuger", drill_auger), ("BevelBlock", bevel_box)))
 
 
 if __name__ == "__main__":

@@ -241,11 +241,7 @@ def main():
             for i, (seed, tops) in enumerate(MOUNTAINS)]
     made += [("Tent", lambda: distant(tent())), ("SledFrame", sled_frame),
              ("SledLoad", lambda: distant(sled_load()))]
-    for name, make in made:
-        mesh = make()
-        s.write(os.path.join(assets, "Meshes", name + ".json"), MADE, mesh)
-        print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
-                                                  len(mesh["indices"]) // 3))
+    s.write_meshes(assets, MADE, made)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ joined with smooth unions, meshed by surface nets on a regular grid, and given v
 with ambient occlusion and a height gradient baked in. Everything is plain arithmetic on fixed
 inputs, so a script that uses it writes the same bytes every time."""
 import json
+import os
 
 import numpy as np
 
@@ -239,3 +240,12 @@ def write(path, header, mesh):
         f.write("// %s\n" % header)
         json.dump(mesh, f, separators=(",", ":"))
         f.write("\n")
+
+
+def write_meshes(assets, header, made):
+    """Makes and writes each (name, make) pair to assets/Meshes/name.json, saying its size."""
+    for name, make in made:
+        mesh = make()
+        write(os.path.join(assets, "Meshes", name + ".json"), header, mesh)
+        print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
+                                                  len(mesh["indices"]) // 3))
