@@ -1,6 +1,5 @@
 #include "core/LevelManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "Scripts/Behaviours/LevelBehaviour.h"
@@ -90,9 +89,8 @@ void LevelManager::InitialStartGame() {
 }
 
 void LevelManager::ContinueToNextLevel() {
-    // The last level is played again rather than counted past.
-    PlayerData::CurrentLevelId(
-        std::min(PlayerData::CurrentLevelId() + 1, PlayerData::kMostLevelId));
+    // The last level is played again rather than counted past: the setter holds it there.
+    PlayerData::CurrentLevelId(PlayerData::CurrentLevelId() + 1);
     // Every level plays its own template: going on to one that has another swaps the level
     // object, or level 6 would replay level 1's content until the game scene starts again.
     if (!_forcedPlayLevel) {

@@ -25,8 +25,7 @@ void UiSounds::Reflect(engine::TypeBuilder<UiSounds>& type) {
 void UiSounds::Start() {
     UIPanel::OnPanelShown.Subscribe(this, &UiSounds::PanelShown);
     UIPanel::OnPanelHidden.Subscribe(this, &UiSounds::PanelHidden);
-    _events = EventManager;
-    if (::EventManager* events = _events.get()) {
+    if (::EventManager* events = EventManager.get()) {
         events->OnLevelFinished.Subscribe(this, &UiSounds::LevelFinished);
         events->OnChangeDiamondAmount.Subscribe(this, &UiSounds::DiamondAmountChanged);
     }
@@ -35,7 +34,7 @@ void UiSounds::Start() {
 void UiSounds::OnDestroy() {
     UIPanel::OnPanelShown.Unsubscribe(this, &UiSounds::PanelShown);
     UIPanel::OnPanelHidden.Unsubscribe(this, &UiSounds::PanelHidden);
-    if (::EventManager* events = _events.get()) {
+    if (::EventManager* events = EventManager.get()) {
         events->OnLevelFinished.Unsubscribe(this, &UiSounds::LevelFinished);
         events->OnChangeDiamondAmount.Unsubscribe(this, &UiSounds::DiamondAmountChanged);
     }

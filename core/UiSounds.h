@@ -40,6 +40,5 @@ private:
     void DiamondAmountChanged(int amount);
     bool Swishes(const UIPanel& panel) const;
 
-    engine::Ref<::EventManager> _events;  // the hub subscribed to, for the unsubscribe
     double _lastDiamondTick = -1.0;
 };

@@ -106,17 +106,19 @@ bool GuidePrompt::IsOnButton() const {
 
 bool GuidePrompt::IsRightPress() const {
     const auto* cue = dynamic_cast<const GestureCue*>(_cue.get());
-    if ((cue && !cue->IsGestureWanted()) || (_onButton && !IsOnButton())) {
+    if (cue && !cue->IsGestureWanted()) {
         return false;
     }
-    if (_pressRadius <= 0.0f) {
-        return true;
+    if (_pressRadius > 0.0f) {
+        const glm::vec2 screen = engine::UiScreenSize(world());
+        const glm::vec3 at = engine::Input::mousePosition();
+        const float scale = screen.y / kReferenceHeight;
+        const glm::vec2 target = ScreenPoint(screen) - _screenOffset * scale;  // not the hand's
+        if (glm::distance(glm::vec2(at.x, at.y), target) > _pressRadius * scale) {
+            return false;
+        }
     }
-    const glm::vec2 screen = engine::UiScreenSize(world());
-    const glm::vec3 at = engine::Input::mousePosition();
-    const float scale = screen.y / kReferenceHeight;
-    const glm::vec2 target = ScreenPoint(screen) - _screenOffset * scale;  // not the hand's place
-    return glm::distance(glm::vec2(at.x, at.y), target) <= _pressRadius * scale;
+    return !_onButton || IsOnButton();  // the search over the buttons last: it is the dear one
 }
 
 void GuidePrompt::Pressed() {

@@ -7,6 +7,7 @@ repeat the standing slots.
 The dome and the blocks' turns come from the igloo's own maker (tools/meshes/make_igloo_content.py),
 so a round's blocks land as the base's do; the piles lie as its pile lies."""
 
+import functools
 import importlib.util
 import math
 import pathlib
@@ -15,6 +16,7 @@ FIRST_FILLED = 35  # the stage fills from this place of its list on
 SECOND_PILE = (-1.95, 1.7)  # behind the first pile as the building view sees it
 
 
+@functools.cache
 def _maker():
     path = pathlib.Path(__file__).parents[1] / "meshes" / "make_igloo_content.py"
     spec = importlib.util.spec_from_file_location("make_igloo_content", path)

@@ -204,15 +204,10 @@ def write_character(path, name, parka_material):
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-    meshes = os.path.join(assets, "Meshes")
-    for name, mesh in (("SurvivorParka", parka()), ("SurvivorHood", hood()),
-                       ("SurvivorFace", face()), ("SurvivorLegs", legs()),
-                       ("SurvivorMitten", mitten()), ("ContactShadow", contact_shadow()),
-                       ("FaceHead", face_head()), ("FaceBrow", frosted_brow()),
-                       ("HoodRuff", hood_ruff())):
-        s.write(os.path.join(meshes, name + ".json"), MADE, mesh)
-        print("%s: %d vertices, %d triangles" % (name, len(mesh["positions"]),
-                                                  len(mesh["indices"]) // 3))
+    s.write_meshes(assets, MADE, (
+        ("SurvivorParka", parka), ("SurvivorHood", hood), ("SurvivorFace", face),
+        ("SurvivorLegs", legs), ("SurvivorMitten", mitten), ("ContactShadow", contact_shadow),
+        ("FaceHead", face_head), ("FaceBrow", frosted_brow), ("HoodRuff", hood_ruff)))
     characters = os.path.join(assets, "Characters")
     write_character(os.path.join(characters, "DefaultManCharacter.json"), "DefaultManCharacter",
                     "ParkaBlue")

@@ -24,7 +24,6 @@ public:
     // Seconds of the bear's wait left at the press; negative before it.
     double waitLeft() const { return waitLeft_; }
     // Seconds the knife was cutting: what the skin's paths and knife ask of the finger.
-    double skinHeld() const { return skinHeld_; }
 
 private:
     bool wasGreen_ = false;

@@ -69,7 +69,7 @@ FingerWish DrillTactic::Decide(engine::World& world, double now) {
 // read until the drilling ends. Good drilling stops the clip at its hold point, so by the end
 // only over-speed has moved it on.
 void DrillTactic::MeasureIce(const engine::World& world) {
-    const auto* game = world.FindObjectOfType<DrillSurvivorGame>();
+    const auto* game = static_cast<const DrillSurvivorGame*>(Finds(world));
     const IcePlaneBehaviour* ice = game ? game->icePlaneBehaviour() : nullptr;
     if (!ice || game->isEnded() || ice->isIceShattered()) {
         return;

@@ -12,7 +12,6 @@ class DrillTactic : public AutoPlayTactic {
 public:
     // The band is 0.25 to 0.7 of the slider; a press at 0.4 leaves room for a late finger.
     static constexpr float kPressAt = 0.40f;
-    static constexpr float kBandLow = 0.25f;
     static constexpr float kBandHigh = 0.7f;
 
     const char* game() const override { return "drilling"; }
@@ -27,7 +26,6 @@ public:
 
     float lowestHeld() const { return lowest_; }
     float highestHeld() const { return highest_; }
-    double overSpeed() const { return overSpeed_; }
 
 private:
     void MeasureIce(const engine::World& world);
