@@ -16,7 +16,10 @@ void ShownInViews::Reflect(TypeBuilder<ShownInViews>& type) {
 }
 
 void ShownInViews::LateUpdate() {
-    MeshRenderer* renderer = GetComponent<MeshRenderer>();
+    if (!renderer_) {
+        renderer_ = GetComponent<MeshRenderer>();
+    }
+    MeshRenderer* renderer = renderer_.get();
     const bool shown = Shown();
     if (renderer && renderer->enabled() != shown) {
         renderer->enabled(shown);

@@ -16,6 +16,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class CameraBrain;
+class MeshRenderer;
 class VirtualCamera;
 
 class ShownInViews : public Component {
@@ -31,6 +32,7 @@ private:
     bool IsOurs(const VirtualCamera* view) const;
 
     Ref<CameraBrain> brain_;
+    Ref<MeshRenderer> renderer_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/system/Log.h"
+#include "engine/system/Utf8.h"
 
 #include <atomic>
 #include <cstdio>
@@ -32,28 +33,6 @@ const char* Prefix(LogLevel level) {
     return "[?] ";
 }
 
-// The length of the well-formed UTF-8 sequence of two to four bytes at text[i], or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    const unsigned char second = byte(i + 1);
-    const bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
-    const bool outOfRange = (lead == 0xED && second >= 0xA0) || (lead == 0xF4 && second >= 0x90);
-    return overlong || outOfRange ? 0 : length;
-}
-
 // Bytes that would break a line of the log or are not text become \xNN; with `backslashes`
 // also tabs and backslashes, so that the quoting can be told from the text.
 std::string Quoted(std::string_view text, bool backslashes) {
@@ -66,7 +45,7 @@ std::string Quoted(std::string_view text, bool backslashes) {
             (c >= 0x20 && c < 0x7F && (c != '\\' || !backslashes)) || (c == '\t' && !backslashes);
         if (plain) {
             out.push_back(text[i++]);
-        } else if (std::size_t length = c >= 0x80 ? Utf8Length(text, i) : 0; length > 0) {
+        } else if (std::size_t length = c >= 0x80 ? Utf8Length(text.substr(i)) : 0; length > 0) {
             out.append(text.substr(i, length));
             i += length;
         } else {
